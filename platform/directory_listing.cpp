@@ -1,0 +1,47 @@
+// Listing a folder with the attributes the original platform's directory search gives.
+
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
+
+DirEntry MakeEntry(const std::string& name, const struct stat& info) {
+    const bool directory = S_ISDIR(info.st_mode);
+    return {name,
+            directory ? 0 : static_cast<std::int64_t>(info.st_size),
+            info.st_mtime,
+            directory,
+            (info.st_mode & S_IWUSR) == 0,
+            name.front() == '.',
+            false,
+            false};
+}
+
+}  // namespace
+
+std::vector<DirEntry> ListDirectory(const std::string& folder) {
+    std::vector<DirEntry> entries;
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
+    if (!dir) return entries;
+    while (const dirent* item = readdir(dir.get())) {
+        const std::string name = item->d_name;
+        struct stat info {};
+        if (IsDotEntry(name) || stat((folder + "/" + name).c_str(), &info) != 0) continue;
+        entries.push_back(MakeEntry(name, info));
+    }
+    return entries;
+}
+
+}  // namespace platform

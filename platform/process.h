@@ -1,0 +1,59 @@
+#pragma once
+// Starting outside programs: waited for, detached, or through the command interpreter.
+//
+// A start receives the argument list that the original platform's spawn call would
+// get. That call joins the items with one blank each, adding no quotes, and the child's
+// C run time splits the text again; a start here does the same, so a child sees the
+// words it would have seen there (SplitCommandLine gives the rules).
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// code: the exit code, or -1 when the program could not be started.
+// error: 0 after a start; after a failed start the errno (ENOENT, ENOMEM, EINVAL,
+// E2BIG, ENOEXEC or another).
+// A child ended by a signal reports 128 + the signal number, as shells do.
+// A file that exists but cannot be run (no execute permission, no known format)
+// reports ENOEXEC: the original platform reported every such file so.
+struct StartResult {
+    int code;
+    int error;
+};
+
+// Starts args[0] (trailing blanks ignored, as the original platform's file names
+// ignore them; searched on the PATH when it holds no "/") with the words of the
+// re-split command line as argv, and waits for it to end.
+// An empty list gives -1 with EINVAL.
+StartResult StartWait(const std::vector<std::string>& args);
+
+// The same start without waiting: code 0 when the program runs. The child is not
+// ours to reap, so it never stays behind as a zombie.
+StartResult StartDetached(const std::vector<std::string>& args);
+
+// Runs the command interpreter, COMSPEC (name matched without regard to case) or else
+// CMD.EXE searched on the PATH, as {interpreter, "/C", line}: the line reaches it as
+// one argument, unsplit. Waits and gives the interpreter's exit status.
+StartResult RunCommandLine(const std::string& line);
+
+// Splits a command line the way the original platform's C run time does:
+// - blanks and tabs separate words; a pair of double quotes groups them and is removed;
+// - 2n backslashes before a double quote give n backslashes, and the quote opens or
+//   closes a quoted part; 2n+1 give n backslashes and a literal double quote;
+// - backslashes anywhere else stand for themselves;
+// - inside a quoted part, "" gives one literal double quote and the part goes on;
+// - a quoted part left open runs to the end of the line;
+// - "" on its own is an empty word.
+std::vector<std::string> SplitCommandLine(const std::string& line);
+
+// The items joined with one blank each, no quotes added.
+std::string JoinArguments(const std::vector<std::string>& args);
+
+// A name holding "/" is returned as it is when it exists, else empty. Any other
+// name: the first PATH folder holding an executable regular file of that name (an
+// empty PATH entry is the current folder), the folder and the name joined with "/";
+// empty when none does or PATH is unset.
+std::string FindOnPath(const std::string& name);
+
+}  // namespace platform

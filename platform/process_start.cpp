@@ -1,0 +1,124 @@
+// Starting programs with fork and exec. A pipe that closes on exec carries a failed
+// exec's errno back to the caller, so a start failure is reported as such and never
+// taken for the child's exit code.
+
+#include "platform/environment.h"
+#include "platform/process.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr int kSignalExitBase = 128;
+
+struct Command {
+    std::string path;                // the file to execute
+    std::vector<std::string> words;  // its argv, argv[0] included
+};
+
+enum class Wait { ForExit, Detached };
+
+// The original platform calls a file that is there but cannot be run an exec format
+// error; here such a file usually lacks the execute permission.
+int StartError(int error) { return error == EACCES ? ENOEXEC : error; }
+
+void ReportError(int errorFd, int error) {
+    const ssize_t written = write(errorFd, &error, sizeof error);
+    (void)written;
+}
+
+// Runs in a forked child: only calls that are safe between fork and exec.
+[[noreturn]] void ExecOrReport(const char* path, char* const argv[], int errorFd) {
+    execv(path, argv);
+    ReportError(errorFd, errno);
+    _exit(127);
+}
+
+// Runs in a forked child that exits at once, so that the program it starts is
+// adopted by the system and reaped there: no zombie stays behind in this process.
+[[noreturn]] void ForkAndExec(const char* path, char* const argv[], int errorFd) {
+    const pid_t pid = fork();
+    if (pid == 0) ExecOrReport(path, argv, errorFd);
+    if (pid < 0) ReportError(errorFd, errno);
+    _exit(0);
+}
+
+// 0 once every writer has gone (the program runs), else the errno a child reported.
+int ReadStartError(int readFd) {
+    int error = 0;
+    ssize_t got;
+    do {
+        got = read(readFd, &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    return got == static_cast<ssize_t>(sizeof error) ? error : 0;
+}
+
+int WaitForStatus(pid_t pid, int& status) {
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+int ExitCode(int status) {
+    return WIFSIGNALED(status) ? kSignalExitBase + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+StartResult Start(Command command, Wait wait) {
+    if (command.path.empty()) return {-1, ENOENT};
+    std::vector<char*> argv;
+    for (std::string& word : command.words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    int errorPipe[2];
+    if (pipe2(errorPipe, O_CLOEXEC) != 0) return {-1, errno};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(errorPipe[0]);
+        if (wait == Wait::Detached) ForkAndExec(command.path.c_str(), argv.data(), errorPipe[1]);
+        ExecOrReport(command.path.c_str(), argv.data(), errorPipe[1]);
+    }
+    const int forkError = pid < 0 ? errno : 0;
+    close(errorPipe[1]);
+    const int execError = pid < 0 ? 0 : ReadStartError(errorPipe[0]);
+    close(errorPipe[0]);
+    if (forkError != 0) return {-1, forkError};
+
+    int status = 0;
+    const int waitError = WaitForStatus(pid, status);
+    if (execError != 0) return {-1, StartError(execError)};
+    if (waitError != 0) return {-1, waitError};
+    return {wait == Wait::Detached ? 0 : ExitCode(status), 0};
+}
+
+std::string ProgramPath(const std::string& program) {
+    const std::size_t end = program.find_last_not_of(' ');
+    return FindOnPath(end == std::string::npos ? std::string() : program.substr(0, end + 1));
+}
+
+StartResult StartArguments(const std::vector<std::string>& args, Wait wait) {
+    if (args.empty()) return {-1, EINVAL};
+    return Start({ProgramPath(args[0]), SplitCommandLine(JoinArguments(args))}, wait);
+}
+
+}  // namespace
+
+StartResult StartWait(const std::vector<std::string>& args) {
+    return StartArguments(args, Wait::ForExit);
+}
+
+StartResult StartDetached(const std::vector<std::string>& args) {
+    return StartArguments(args, Wait::Detached);
+}
+
+StartResult RunCommandLine(const std::string& line) {
+    const std::string comspec = GetEnv("COMSPEC").value_or("");
+    const std::string interpreter = comspec.empty() ? "CMD.EXE" : comspec;
+    return Start({FindOnPath(interpreter), {interpreter, "/C", line}}, Wait::ForExit);
+}
+
+}  // namespace platform
