@@ -19,14 +19,14 @@ bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
 
 DirEntry MakeEntry(const std::string& name, const struct stat& info) {
     const bool directory = S_ISDIR(info.st_mode);
-    return {name,
-            directory ? 0 : static_cast<std::int64_t>(info.st_size),
-            info.st_mtime,
-            directory,
-            (info.st_mode & S_IWUSR) == 0,
-            name.front() == '.',
-            false,
-            false};
+    return {.name = name,
+            .size = directory ? 0 : static_cast<std::int64_t>(info.st_size),
+            .modified = info.st_mtime,
+            .directory = directory,
+            .readOnly = (info.st_mode & S_IWUSR) == 0,
+            .hidden = name.front() == '.',
+            .system = false,
+            .archive = false};
 }
 
 }  // namespace
