@@ -72,7 +72,6 @@ private:
     void CheckIndex(int index) const;
     void CheckUnsorted() const;
     void Changed();
-    void SortItems();
 
     std::vector<AnsiString> items_;
     bool sorted_ = false;
