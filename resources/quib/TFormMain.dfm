@@ -34,7 +34,7 @@ object FormMain: TFormMain
       Left = 44
       Top = 6
       Width = 41
-      Height = 40
+      Height = 39
       Caption = 'Nv'
       Font.Charset = SYMBOL_CHARSET
       Font.Color = clBlack
@@ -48,7 +48,7 @@ object FormMain: TFormMain
       Left = 42
       Top = 4
       Width = 41
-      Height = 40
+      Height = 39
       Hint = 'Click for Explorer'
       Caption = 'Nv'
       Font.Charset = SYMBOL_CHARSET
