@@ -111,6 +111,7 @@ constexpr FloatCase FloatCases[] = {
     {'.', "$FF", std::nullopt},
     {'.', "INF", std::nullopt},
     {'.', "1e999", std::nullopt},
+    {'.', "1e-999", std::nullopt},
     {',', "1,5", 1.5},
     {',', "-0,25", -0.25},
     {',', "1.5", std::nullopt},
