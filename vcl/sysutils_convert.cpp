@@ -108,13 +108,18 @@ std::optional<double> ParseFloat(const AnsiString& s) {
 }
 
 // A finite value as decimal digits: value = 0.digits x 10^exponent, digits without
-// leading or trailing zeros ("" for zero). This is the form both the general and
+// leading or trailing zeros (zero: no digits, exponent 0, never negative). This is the form both the general and
 // the picture formatting lay out.
 struct Decimal {
     bool negative = false;
     AnsiString digits;
     int exponent = 0;
 };
+
+void DropTrailingZeros(Decimal& d) {
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    if (d.digits.empty()) d = Decimal{};
+}
 
 // significant == 0 asks for the shortest digits that read back as the same value.
 Decimal ToDecimal(double value, int significant) {
@@ -130,8 +135,7 @@ Decimal ToDecimal(double value, int significant) {
     for (std::size_t i = d.negative ? 1 : 0; i < e; ++i)
         if (text[i] != '.') d.digits += text[i];
     d.exponent = std::stoi(text.substr(e + 1)) + 1;
-    d.digits.erase(d.digits.find_last_not_of('0') + 1);
-    if (d.digits.empty()) d = Decimal{};
+    DropTrailingZeros(d);
     return d;
 }
 
@@ -156,8 +160,7 @@ void RoundToPlaces(Decimal& d, int places) {
             ++d.digits[i - 1];
         }
     }
-    d.digits.erase(d.digits.find_last_not_of('0') + 1);
-    if (d.digits.empty()) d = Decimal{};
+    DropTrailingZeros(d);
 }
 
 // Digit i of the decimal number counted from the decimal point: i = 0 is the units
@@ -173,25 +176,15 @@ AnsiString NonFinite(double value) {
     return value < 0 ? "-INF" : "INF";
 }
 
-// General format of up to 15 significant digits.
+// General format of up to 15 significant digits, written with a decimal point
+// while 0.digits x 10^exponent has an exponent from LowestPointExponent to
+// GeneralPrecision, in exponent form otherwise.
 constexpr int GeneralPrecision = 15;
-// The point form is used while 0.d x 10^exponent has an exponent in this range.
 constexpr int LowestPointExponent = -3;
 
 AnsiString Mantissa(const Decimal& d) {
     AnsiString out = d.digits.substr(0, 1);
     if (d.digits.size() > 1) out += DecimalSeparator + d.digits.substr(1);
-    return out;
-}
-
-AnsiString PointForm(const Decimal& d) {
-    AnsiString out;
-    for (int i = std::max(d.exponent, 1) - 1; i >= 0; --i) out += DigitAt(d, i);
-    const int fraction = static_cast<int>(d.digits.size()) - d.exponent;
-    if (fraction > 0) {
-        out += DecimalSeparator;
-        for (int i = 1; i <= fraction; ++i) out += DigitAt(d, -i);
-    }
     return out;
 }
 
@@ -278,11 +271,13 @@ double StrToFloat(const AnsiString& s) {
 AnsiString FloatToStr(double value) {
     if (!std::isfinite(value)) return NonFinite(value);
     const Decimal d = ToDecimal(value, GeneralPrecision);
-    if (d.digits.empty()) return "0";
     const AnsiString sign = d.negative ? "-" : "";
     if (d.exponent > GeneralPrecision || d.exponent < LowestPointExponent)
         return sign + Mantissa(d) + "E" + std::to_string(d.exponent - 1);
-    return sign + PointForm(d);
+    Picture pointForm;
+    pointForm.minIntegerDigits = 1;
+    pointForm.maxFractionDigits = std::numeric_limits<int>::max();
+    return sign + IntegerPart(d, pointForm) + FractionPart(d, pointForm);
 }
 
 AnsiString FormatFloat(const AnsiString& format, double value) {
@@ -290,6 +285,6 @@ AnsiString FormatFloat(const AnsiString& format, double value) {
     const Picture p = ParsePicture(format);
     Decimal d = ToDecimal(value, 0);
     RoundToPlaces(d, p.maxFractionDigits);
-    const AnsiString sign = (d.negative && !d.digits.empty()) ? "-" : "";
+    const AnsiString sign = d.negative ? "-" : "";
     return p.prefix + sign + IntegerPart(d, p) + FractionPart(d, p) + p.suffix;
 }

@@ -1,0 +1,16 @@
+# Writes a C++ source that registers each form text file as a resource named after
+# its base name in upper case. Called with -DOUTPUT=... -DINPUTS=a;b;c
+set(out "// Generated from the form resources; do not edit.\n#include \"vcl/streaming.h\"\n\nnamespace {\n")
+set(calls "")
+set(n 0)
+foreach(file ${INPUTS})
+    get_filename_component(base ${file} NAME_WE)
+    string(TOUPPER ${base} name)
+    file(READ ${file} content HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${content}")
+    string(APPEND out "const char resource${n}[] = {${bytes} 0};\n")
+    string(APPEND calls "        vcl::RegisterFormResource(\"${name}\", resource${n});\n")
+    math(EXPR n "${n} + 1")
+endforeach()
+string(APPEND out "struct Registration {\n    Registration()\n    {\n${calls}    }\n} registration;\n}  // namespace\n")
+file(WRITE ${OUTPUT} "${out}")
