@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -223,9 +224,11 @@ TEST_F(TimeZoneTest, UnixTimesAreShownInLocalTime) {
 }
 
 TEST_F(TimeZoneTest, ClockAgreesWithTheSystemTime) {
-    const TDateTime before = UnixToDateTime(std::time(nullptr));
+    // The same clock as Now(): time() may lag behind it by a tick.
+    const auto seconds = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+    const TDateTime before = UnixToDateTime(seconds());
     const TDateTime now = Now();
-    const TDateTime after = UnixToDateTime(std::time(nullptr) + 1);
+    const TDateTime after = UnixToDateTime(seconds() + 1);
     EXPECT_LE(before, now);
     EXPECT_LE(now, after);
     const TDateTime today = Date();
