@@ -93,11 +93,6 @@ std::size_t RunLength(const AnsiString& format, std::size_t pos) {
     return end - pos;
 }
 
-AnsiString Padded(int value, int width) {
-    AnsiString digits = std::to_string(value);
-    return AnsiString(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0') + digits;
-}
-
 // Writes one specifier run at pos and returns the number of letters it took. The
 // short year is the year's last two digits; "m" right after an hour is the minute.
 std::size_t WriteSpecifier(AnsiString& out, const AnsiString& format, std::size_t pos, const Specifier& spec,
@@ -108,7 +103,7 @@ std::size_t WriteSpecifier(AnsiString& out, const AnsiString& format, std::size_
     const int Parts::*field = (spec.letter == 'm' && afterHour) ? &Parts::minute : spec.field;
     const int value = (isYear && !isLong) ? parts.*field % 100 : parts.*field;
     const int width = isLong ? spec.longWidth : (isYear ? 2 : 1);
-    out += Padded(value, width);
+    out += Format("%0*d", width, value);
     return static_cast<std::size_t>(std::min(run, isLong ? spec.longWidth : spec.longRun - 1));
 }
 
