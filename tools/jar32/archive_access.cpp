@@ -1,0 +1,29 @@
+#include "tools/jar32/archive_access.h"
+
+#include <ctime>
+
+#include "platform/files.h"
+#include "tools/jar32/chapters.h"
+
+namespace jar {
+
+std::int64_t Now() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+Archive LoadOrCreateArchive(const Request& request) {
+    if (platform::FileExists(request.archive)) {
+        return ReadArchive(request.archive);
+    }
+    Archive archive;
+    archive.created = Now();
+    return archive;
+}
+
+void SaveArchive(const Request& request, Archive& archive) {
+    TrimRanges(archive);
+    archive.modified = Now();
+    WriteArchive(request.archive, archive);
+}
+
+}  // namespace jar

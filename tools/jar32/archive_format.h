@@ -1,0 +1,60 @@
+#pragma once
+// The archive: chapters numbered from 1 and stored file versions, each version
+// carrying the range of chapters it belongs to. One file on disk, read and written
+// whole; file data is stored as it is, with its CRC-32.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace jar {
+
+// Attribute bits as the technical listing shows them.
+inline constexpr std::uint32_t kAttributeArchive = 1;
+inline constexpr std::uint32_t kAttributeHidden = 2;
+inline constexpr std::uint32_t kAttributeSystem = 4;
+inline constexpr std::uint32_t kAttributeReadOnly = 8;
+
+struct Chapter {
+    std::uint32_t number = 0;
+    std::int64_t created = 0;   // seconds since the epoch
+    std::int64_t modified = 0;
+    std::uint32_t flags = 0;
+};
+
+struct StoredFile {
+    std::string name;  // "/"-separated, never absolute
+    std::int64_t created = 0;
+    std::int64_t modified = 0;
+    std::int64_t accessed = 0;
+    std::uint32_t attributes = 0;
+    std::uint32_t firstChapter = 0;
+    std::uint32_t lastChapter = 0;
+    std::uint32_t crc = 0;
+    std::string data;
+};
+
+struct Archive {
+    std::int64_t created = 0;
+    std::int64_t modified = 0;
+    std::uint32_t flags = 0;
+    std::uint32_t maxChapter = 0;  // highest chapter ever made; numbers are not reused
+    std::string comment;
+    std::vector<Chapter> chapters;  // ascending numbers; a deleted chapter is absent
+    std::vector<StoredFile> files;
+};
+
+// Throws JarError: CannotOpen when the file cannot be read, NotAnArchive when it
+// does not begin with our signature, Fatal when its structure is cut short.
+Archive ReadArchive(const std::string& path);
+
+// Writes to a temporary file beside the archive and renames it over the old one,
+// so a failed write leaves the old archive intact. Throws JarError WriteError.
+void WriteArchive(const std::string& path, const Archive& archive);
+
+bool DataIntact(const StoredFile& file);
+
+// The bytes of a file the archiver reads whole; throws JarError CannotOpen, naming
+// the file as `what`.
+std::string ReadWholeFile(const std::string& path, const std::string& what);
+
+}  // namespace jar

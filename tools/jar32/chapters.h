@@ -1,0 +1,31 @@
+#pragma once
+// Chapter bookkeeping. The current chapter is the highest chapter that still
+// exists; a file version belongs to every chapter of its range.
+#include <cstdint>
+
+#include "tools/jar32/archive_format.h"
+
+namespace jar {
+
+// 0 when no chapter exists.
+std::uint32_t CurrentChapter(const Archive& archive);
+
+// The current chapter, made first when none exists.
+std::uint32_t EnsureCurrentChapter(Archive& archive, std::int64_t now);
+
+// A new chapter after the highest one ever made.
+std::uint32_t OpenNewChapter(Archive& archive, std::int64_t now);
+
+bool ChapterExists(const Archive& archive, std::uint32_t number);
+bool Covers(const StoredFile& file, std::uint32_t chapter);
+void TouchChapter(Archive& archive, std::uint32_t number, std::int64_t now);
+
+// Takes the version out of the chapter at the end of its range; a version left
+// without chapters is removed. Returns whether the version was removed.
+bool RemoveFromLastChapter(Archive& archive, std::size_t index);
+
+// Removes deleted chapters from both ends of every range and drops the versions
+// that no chapter holds any more.
+void TrimRanges(Archive& archive);
+
+}  // namespace jar

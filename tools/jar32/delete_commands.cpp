@@ -1,0 +1,77 @@
+// Commands that take files or chapters out of the archive: d, da, dc.
+#include <charconv>
+#include <iostream>
+
+#include "tools/jar32/archive_access.h"
+#include "tools/jar32/chapters.h"
+#include "tools/jar32/commands.h"
+#include "tools/jar32/selection.h"
+
+namespace jar {
+namespace {
+
+// Takes the selected files out of the current chapter; older chapters keep them.
+ExitCode DeleteSelected(const Request& request, const Selection& selection) {
+    Archive archive = ReadArchive(request.archive);
+    const std::uint32_t chapter = CurrentChapter(archive);
+    bool found = false;
+    for (std::size_t i = archive.files.size(); i-- > 0;) {
+        if (Covers(archive.files[i], chapter) && SelectsStoredName(selection, archive.files[i].name)) {
+            std::cout << "Deleting " << archive.files[i].name << '\n';
+            RemoveFromLastChapter(archive, i);
+            found = true;
+        }
+    }
+    TouchChapter(archive, chapter, Now());
+    SaveArchive(request, archive);
+    if (!found) {
+        std::cerr << "No files found.\n";
+        return ExitCode::Warning;
+    }
+    return ExitCode::Success;
+}
+
+std::uint32_t ChapterNumber(const std::string& word) {
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size() || number == 0) {
+        throw JarError(ExitCode::BadParameters, "Not a chapter number: " + word);
+    }
+    return number;
+}
+
+}  // namespace
+
+ExitCode DeleteFiles(const Request& request) {
+    if (request.arguments.empty()) {
+        throw JarError(ExitCode::BadParameters, "Name the files to delete.");
+    }
+    return DeleteSelected(request, ReadSelection(request.arguments));
+}
+
+ExitCode DeleteAllFiles(const Request& request) {
+    return DeleteSelected(request, Selection{});
+}
+
+// A deleted chapter's number is not given again; versions keep the chapters of
+// their range that remain.
+ExitCode DeleteChapters(const Request& request) {
+    if (request.arguments.empty()) {
+        throw JarError(ExitCode::BadParameters, "Name the chapters to delete.");
+    }
+    Archive archive = ReadArchive(request.archive);
+    ExitCode result = ExitCode::Success;
+    for (const std::string& word : request.arguments) {
+        const std::uint32_t number = ChapterNumber(word);
+        if (std::erase_if(archive.chapters, [number](const Chapter& c) { return c.number == number; }) == 0) {
+            std::cerr << "No chapter " << number << '\n';
+            result = ExitCode::Warning;
+        } else {
+            std::cout << "Deleting chapter " << number << '\n';
+        }
+    }
+    SaveArchive(request, archive);
+    return result;
+}
+
+}  // namespace jar

@@ -1,0 +1,35 @@
+#pragma once
+// The files on disk that a command reads or writes.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/jar32/archive_format.h"
+#include "tools/jar32/selection.h"
+#include "tools/jar32/switches.h"
+
+namespace jar {
+
+struct DiskFile {
+    std::string path;        // as the selection reaches it, relative or absolute
+    std::string storedName;  // the name it is stored under
+};
+
+// The regular files the masks name, in name order within each folder; with -r the
+// masks also match in every subfolder. No selection means every file of the current
+// folder. The stored name is the path as given, or the absolute path with -jf, in
+// both cases without a leading "/" and without "." and ".." parts.
+std::vector<DiskFile> FindDiskFiles(const Selection& selection, const Options& options);
+
+// The file's data, times and attributes; nothing when it cannot be read.
+std::optional<StoredFile> ReadDiskFile(const DiskFile& file);
+
+// Writes the data while readers that deny writes are kept out until it is complete,
+// then gives the file its stored times and read-only state. False on a write error.
+bool WriteDiskFile(const std::string& path, const StoredFile& file);
+
+// True when the stored name is one that extraction may write below the output
+// folder: relative, no empty, "." or ".." parts.
+bool SafeStoredName(const std::string& name);
+
+}  // namespace jar

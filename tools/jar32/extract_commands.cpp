@@ -1,0 +1,74 @@
+// Commands that write stored files to disk: e (into one folder) and x (with their
+// stored paths). Both take the versions of the current chapter.
+#include <filesystem>
+#include <iostream>
+
+#include "platform/files.h"
+#include "tools/jar32/chapters.h"
+#include "tools/jar32/commands.h"
+#include "tools/jar32/selection.h"
+#include "tools/jar32/disk_files.h"
+
+namespace jar {
+namespace {
+
+std::string TargetPath(const Request& request, const StoredFile& file, bool withPaths) {
+    const std::filesystem::path name(file.name);
+    const std::filesystem::path folder(request.options.outputFolder);
+    return (folder / (withPaths ? name : name.filename())).string();
+}
+
+ExitCode ExtractOne(const Request& request, const StoredFile& file, bool withPaths) {
+    if (!SafeStoredName(file.name)) {
+        std::cerr << "Skipping " << file.name << ": the name leads outside the output folder.\n";
+        return ExitCode::Warning;
+    }
+    if (!DataIntact(file)) {
+        std::cerr << "CRC error in " << file.name << '\n';
+        return ExitCode::CrcError;
+    }
+    const std::string target = TargetPath(request, file, withPaths);
+    if (platform::FileExists(target) && !request.options.assumeYes) {
+        std::cerr << "Skipping " << target << ": it exists (-y overwrites).\n";
+        return ExitCode::Warning;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
+    if (!WriteDiskFile(target, file)) {
+        std::cerr << "Cannot write " << target << '\n';
+        return ExitCode::WriteError;
+    }
+    std::cout << "Extracting " << file.name << '\n';
+    return ExitCode::Success;
+}
+
+ExitCode ExtractWith(const Request& request, bool withPaths) {
+    const Archive archive = ReadArchive(request.archive);
+    const Selection selection = ReadSelection(request.arguments);
+    const std::uint32_t chapter = CurrentChapter(archive);
+    ExitCode result = ExitCode::Success;
+    bool found = false;
+    for (const StoredFile& file : archive.files) {
+        if (Covers(file, chapter) && SelectsStoredName(selection, file.name)) {
+            found = true;
+            result = Worse(result, ExtractOne(request, file, withPaths));
+        }
+    }
+    if (!found) {
+        std::cerr << "No files found.\n";
+        return ExitCode::Warning;
+    }
+    return result;
+}
+
+}  // namespace
+
+ExitCode ExtractFiles(const Request& request) {
+    return ExtractWith(request, false);
+}
+
+ExitCode ExtractFullPath(const Request& request) {
+    return ExtractWith(request, true);
+}
+
+}  // namespace jar

@@ -1,0 +1,82 @@
+// The listings for a person: l (contents), lc (chapters), ls (names), v (verbose).
+#include <cstdio>
+#include <iostream>
+
+#include "tools/jar32/archive_format.h"
+#include "tools/jar32/commands.h"
+#include "tools/jar32/selection.h"
+#include "tools/jar32/date_text.h"
+
+namespace jar {
+namespace {
+
+std::string Range(const StoredFile& file) {
+    return std::to_string(file.firstChapter) + "-" + std::to_string(file.lastChapter);
+}
+
+std::string Hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08X", value);
+    return text;
+}
+
+void ShortLine(const StoredFile& file) {
+    std::cout << file.name << '\n';
+}
+
+void ContentLine(const StoredFile& file) {
+    std::cout << file.name << "  " << file.data.size() << "  " << DateTimeText(file.modified) << "  chapters "
+              << Range(file) << '\n';
+}
+
+void VerboseLine(const StoredFile& file) {
+    std::cout << file.name << "  " << file.data.size() << "  created " << DateTimeText(file.created)
+              << "  modified " << DateTimeText(file.modified) << "  accessed " << DateTimeText(file.accessed)
+              << "  attributes " << file.attributes << "  CRC " << Hex(file.crc) << "  chapters " << Range(file)
+              << '\n';
+}
+
+ExitCode ListFiles(const Request& request, void (*line)(const StoredFile&)) {
+    const Archive archive = ReadArchive(request.archive);
+    const Selection selection = ReadSelection(request.arguments);
+    if (!archive.comment.empty()) {
+        std::cout << archive.comment << '\n';
+    }
+    std::size_t count = 0;
+    std::uint64_t total = 0;
+    for (const StoredFile& file : archive.files) {
+        if (SelectsStoredName(selection, file.name)) {
+            line(file);
+            count += 1;
+            total += file.data.size();
+        }
+    }
+    std::cout << count << " file(s), " << total << " bytes\n";
+    return ExitCode::Success;
+}
+
+}  // namespace
+
+ExitCode ListContents(const Request& request) {
+    return ListFiles(request, ContentLine);
+}
+
+ExitCode ListShort(const Request& request) {
+    return ListFiles(request, ShortLine);
+}
+
+ExitCode ListVerbose(const Request& request) {
+    return ListFiles(request, VerboseLine);
+}
+
+ExitCode ListChapters(const Request& request) {
+    const Archive archive = ReadArchive(request.archive);
+    for (const Chapter& chapter : archive.chapters) {
+        std::cout << "Chapter " << chapter.number << "  created " << DateTimeText(chapter.created)
+                  << "  modified " << DateTimeText(chapter.modified) << '\n';
+    }
+    std::cout << archive.chapters.size() << " chapter(s), highest " << archive.maxChapter << '\n';
+    return ExitCode::Success;
+}
+
+}  // namespace jar

@@ -1,0 +1,82 @@
+#include "tools/jar32/selection.h"
+
+#include <cctype>
+#include <fstream>
+
+#include "tools/jar32/jar_error.h"
+
+namespace jar {
+namespace {
+
+bool SameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+bool MatchFrom(std::string_view mask, std::string_view name) {
+    if (mask.empty()) {
+        return name.empty();
+    }
+    if (mask[0] == '*') {
+        for (std::size_t skip = 0; skip <= name.size(); ++skip) {
+            if (MatchFrom(mask.substr(1), name.substr(skip))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return !name.empty() && (mask[0] == '?' || SameLetter(mask[0], name[0])) &&
+           MatchFrom(mask.substr(1), name.substr(1));
+}
+
+void AppendListFile(const std::string& path, std::vector<std::string>& masks) {
+    std::ifstream in(path);
+    if (!in) {
+        throw JarError(ExitCode::CannotOpen, "Cannot open list file " + path);
+    }
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty()) {
+            masks.push_back(line);
+        }
+    }
+}
+
+std::string_view LastPart(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+}  // namespace
+
+Selection ReadSelection(const std::vector<std::string>& words) {
+    Selection selection;
+    for (const std::string& word : words) {
+        if (word.starts_with('!')) {
+            AppendListFile(word.substr(1), selection.masks);
+        } else {
+            selection.masks.push_back(word);
+        }
+    }
+    return selection;
+}
+
+bool WildcardMatch(std::string_view mask, std::string_view name) {
+    return mask == "*.*" || MatchFrom(mask, name);
+}
+
+bool SelectsStoredName(const Selection& selection, const std::string& storedName) {
+    if (selection.masks.empty()) {
+        return true;
+    }
+    for (const std::string& mask : selection.masks) {
+        const bool wholeName = mask.find('/') != std::string::npos;
+        if (WildcardMatch(mask, wholeName ? std::string_view(storedName) : LastPart(storedName))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace jar

@@ -1,0 +1,63 @@
+#include "tools/tests/archiver_fixture.h"
+
+#include <sstream>
+
+std::string DumpSection::Get(const std::string& key) const {
+    for (const auto& [name, value] : properties) {
+        if (name == key) {
+            return value;
+        }
+    }
+    ADD_FAILURE() << name << "=" << value << " has no " << key;
+    return {};
+}
+
+std::vector<DumpSection> ParseDump(const std::string& text) {
+    std::vector<DumpSection> sections;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) {
+            ADD_FAILURE() << "line without '=': " << line;
+            continue;
+        }
+        const std::string key = line.substr(0, equals);
+        const std::string value = line.substr(equals + 1);
+        if (key.starts_with("  ")) {
+            EXPECT_EQ(key.find(' ', 2), std::string::npos) << "property with more blanks: " << line;
+            EXPECT_FALSE(sections.empty()) << "property before any section: " << line;
+            if (!sections.empty()) {
+                sections.back().properties.emplace_back(key.substr(2), value);
+            }
+        } else {
+            EXPECT_EQ(key.find(' '), std::string::npos) << "section line with blanks: " << line;
+            sections.push_back({key, value, {}});
+        }
+    }
+    return sections;
+}
+
+std::vector<DumpSection> ArchiverTest::Dump(const std::string& archive) const {
+    EXPECT_EQ(Jar({"lt", archive, "Quib.DMP"}).code, 0);
+    return ParseDump(ReadFile("Quib.DMP"));
+}
+
+std::vector<DumpSection> ArchiverTest::Sections(const std::vector<DumpSection>& dump, const std::string& kind) {
+    std::vector<DumpSection> found;
+    for (const DumpSection& section : dump) {
+        if (section.name == kind) {
+            found.push_back(section);
+        }
+    }
+    return found;
+}
+
+std::vector<DumpSection> ArchiverTest::Files(const std::vector<DumpSection>& dump, const std::string& name) {
+    std::vector<DumpSection> found;
+    for (const DumpSection& section : Sections(dump, "FILE")) {
+        if (section.value == name) {
+            found.push_back(section);
+        }
+    }
+    return found;
+}

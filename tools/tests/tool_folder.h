@@ -1,0 +1,40 @@
+#pragma once
+// A temporary folder in which a test runs the built stand-ins for real.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ToolRun {
+    int code;            // exit code, or 128 + signal
+    std::string output;  // standard output and standard error together
+};
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+class ToolFolder : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the stand-in of that name from the tool folder, in the temporary folder,
+    // with argv[0] the tool's path. The hook and configuration variables are removed
+    // from the environment unless `environment` sets them.
+    ToolRun Run(const std::string& tool, const std::vector<std::string>& args,
+                const Environment& environment = {}) const;
+    // The same for any program, searched on the PATH.
+    ToolRun RunProgram(const std::vector<std::string>& argv, const Environment& environment = {}) const;
+
+    static std::string ToolPath(const std::string& tool);
+
+    std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
+    void WriteFile(const std::string& name, const std::string& content) const;
+    std::string ReadFile(const std::string& name) const;
+    bool Exists(const std::string& name) const;
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
