@@ -230,7 +230,10 @@ void TReader::ReadCurrentState(TComponent& component)
 
 void TReader::ReadProperty(TComponent& c, const std::string& name, const TValue& value)
 {
-    const TPropertySetter* setter = vcl::FindProperty(c.ClassName(), name);
+    // A form class of a program is not registered itself: it reads as a form.
+    const bool registered = vcl::FindClass(c.ClassName()) != nullptr;
+    const std::string className = registered || !dynamic_cast<TForm*>(&c) ? c.ClassName() : "TForm";
+    const TPropertySetter* setter = vcl::FindProperty(className, name);
     if (!setter) Error("Property " + name + " does not exist");
     try {
         (*setter)(c, value, *this);
