@@ -92,6 +92,11 @@ void ToolFolder::WriteFile(const std::string& name, const std::string& content) 
     std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << content;
 }
 
+void ToolFolder::WriteScript(const std::string& name, const std::string& body) const {
+    WriteFile(name, "#!/bin/sh\n" + body + "\n");
+    std::filesystem::permissions(Path(name), std::filesystem::perms::owner_all);
+}
+
 std::string ToolFolder::ReadFile(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

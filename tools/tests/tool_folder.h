@@ -31,6 +31,8 @@ protected:
 
     std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
     void WriteFile(const std::string& name, const std::string& content) const;
+    // A shell script test double, executable.
+    void WriteScript(const std::string& name, const std::string& body) const;
     std::string ReadFile(const std::string& name) const;
     bool Exists(const std::string& name) const;
     const std::filesystem::path& folder() const { return folder_; }

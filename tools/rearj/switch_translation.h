@@ -1,0 +1,17 @@
+#pragma once
+// Turns the converter's command line as the front-end writes it ("/" switches, bare
+// switches with a default meaning) into words that the real converter of this
+// system accepts ("-" switches; bare -x, -w, -b and -c refused there).
+#include <string>
+#include <vector>
+
+namespace rearj {
+
+struct Translation {
+    std::vector<std::string> words;
+    bool hasWorkFolder = false;  // a -w with a folder was given
+};
+
+Translation TranslateArguments(const std::vector<std::string>& words);
+
+}  // namespace rearj

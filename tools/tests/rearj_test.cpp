@@ -1,0 +1,75 @@
+// The converter adapter running the real converter, with the command line the
+// converter front-end starts it with.
+#include "platform/process.h"
+#include "tools/tests/tool_folder.h"
+
+namespace {
+
+// Blocks as the front-end writes them: format name; add program and switches;
+// extract program and switches; support flags. Lines end in CR LF here, as files
+// from the original platform do.
+constexpr const char* kConfiguration =
+    "ARJ\r\n"
+    " arj a -r -y \"%s\"\r\n"
+    " arj x -y \"%s\"\r\n"
+    " AD\r\n"
+    "ZIP\r\n"
+    " zip -r \"%s\" . -i *\r\n"
+    " unzip \"%s\"\r\n"
+    " AD\r\n";
+
+class ConverterTest : public ToolFolder {
+protected:
+    void SetUp() override {
+        ToolFolder::SetUp();
+        std::filesystem::copy_file(ToolPath("ReArj.EXE"), Path("ReArj.EXE"));
+        WriteFile("ReArj.CFG", kConfiguration);
+        WriteFile("a.txt", "alpha");
+        WriteFile("b.txt", "bravo");
+        ASSERT_EQ(RunProgram({"arj", "a", "small.ARJ", "a.txt", "b.txt"}).code, 0);
+        std::filesystem::remove(Path("a.txt"));
+        std::filesystem::remove(Path("b.txt"));
+    }
+    // The front-end starts the adapter with the switch text and the quoted archive
+    // as two arguments; the start joins and splits them again.
+    ToolRun Convert(const std::string& switches, const std::string& archive) const {
+        std::vector<std::string> argv =
+            platform::SplitCommandLine(platform::JoinArguments({Path("ReArj.EXE").string(), switches,
+                                                                "\"" + archive + "\""}));
+        argv[0] = Path("ReArj.EXE").string();
+        return RunProgram(argv);
+    }
+};
+
+TEST_F(ConverterTest, ConvertsAnArchiveToZipWithTheBareSwitchesOfTheFrontEnd) {
+    const ToolRun run = Convert(" /tZIP /x /w /l", "small.ARJ");
+
+    ASSERT_EQ(run.code, 0) << run.output;
+    const ToolRun listing = RunProgram({"unzip", "-l", "small.ZIP"});
+    EXPECT_NE(listing.output.find("a.txt"), std::string::npos);
+    EXPECT_NE(listing.output.find("b.txt"), std::string::npos);
+    EXPECT_TRUE(Exists("ReArj.LOG"));
+}
+
+// The converter refuses a work folder that holds files: so a given folder, and no
+// fresh one, is what it gets.
+TEST_F(ConverterTest, AGivenWorkFolderIsPassedOn) {
+    std::filesystem::create_directory(Path("work"));
+    WriteFile("busy/left.txt", "left over");
+
+    EXPECT_EQ(Convert(" /tZIP /w" + Path("busy").string(), "small.ARJ").code, 1);
+    EXPECT_EQ(Convert(" /tZIP /w" + Path("work").string(), "small.ARJ").code, 0);
+    EXPECT_TRUE(Exists("small.ZIP"));
+}
+
+TEST_F(ConverterTest, AMissingArchiveGivesFileNotFound) {
+    EXPECT_EQ(Convert(" /tZIP", "missing.ARJ").code, 1);
+}
+
+TEST_F(ConverterTest, AFormatMissingFromTheConfigurationIsNotConfigured) {
+    WriteFile("ReArj.CFG", "ZIP\n zip -r \"%s\" . -i *\n unzip \"%s\"\n AD\n");
+
+    EXPECT_EQ(Convert(" /tZIP", "small.ARJ").code, 2);
+}
+
+}  // namespace
