@@ -1,0 +1,36 @@
+#include "controls/key_release_parse.h"
+
+#include <algorithm>
+
+namespace {
+
+// Thousands separators, as an up-down writes them, are no part of the number.
+AnsiString WithoutCommas(AnsiString s)
+{
+    s.erase(std::remove(s.begin(), s.end(), ','), s.end());
+    return s;
+}
+
+AnsiString WithoutCharBeforeCaret(const TEdit& edit)
+{
+    AnsiString s = edit.Text();
+    const int caret = edit.SelStart();
+    if (caret > 0) s.erase(static_cast<std::size_t>(caret - 1), 1);
+    return s;
+}
+
+}  // namespace
+
+void ParseKeyRelease(TEdit& edit, const std::function<void(const AnsiString&)>& parseInto)
+{
+    try {
+        const AnsiString s = WithoutCommas(edit.Text());
+        if (s.empty() || s == "-") return;
+        parseInto(s);
+    } catch (const Exception& e) {
+        const Exception first(e.Message(), e.HelpContext());
+        edit.SetText(WithoutCommas(WithoutCharBeforeCaret(edit)));
+        parseInto(edit.Text());
+        throw first;
+    }
+}
