@@ -1,0 +1,70 @@
+// The switch string of the current controls: every item ends in one blank and the
+// items stand in the fixed order of the switch tables, whatever order the user
+// ticked them in, so equal states give equal texts.
+#include <string>
+
+#include "shell/main.h"
+#include "shell/switch_tables.h"
+
+namespace {
+
+std::string Item(std::string_view text)
+{
+    return std::string(text) + ' ';
+}
+
+std::string QuotedItem(std::string_view prefix, const std::string& value)
+{
+    return std::string(prefix) + '"' + value + "\" ";
+}
+
+std::string SimpleItems(TFormMain& form)
+{
+    std::string items;
+    for (const auto& s : SimpleSwitches)
+        if ((form.*s.box)->Checked()) items += Item(s.text);
+    return items;
+}
+
+// One item for all attributes; each radio is read by itself, not through its box.
+std::string AttributeItem(TFormMain& form)
+{
+    bool any = false;
+    std::string letters;
+    for (const auto& a : AttributeSwitches) {
+        any = any || (form.*a.box)->Checked();
+        if ((form.*a.set)->Checked()) letters += {a.letter, '1'};
+        if ((form.*a.clear)->Checked()) letters += {a.letter, '0'};
+    }
+    return any ? Item("-hb" + letters) : std::string();
+}
+
+// The panel boxes are not read: an unticked panel keeps all its radios off.
+std::string VariantItems(TFormMain& form)
+{
+    std::string items;
+    for (const auto& v : VariantSwitches)
+        for (const auto& t : v.texts)
+            if ((form.*t.radio)->Checked()) items += Item(SwitchStem(t.text));
+    return items;
+}
+
+std::string ArgumentItems(TFormMain& form)
+{
+    std::string items;
+    for (const auto& a : ArgumentSwitches) {
+        if (!(form.*a.box)->Checked()) continue;
+        if (a.strip && (form.*a.strip)->Checked())
+            items += Item(std::string(a.prefix) + std::string(StripWord));
+        else if (!a.filename || (form.*a.filename)->Checked())
+            items += QuotedItem(a.prefix, (form.*a.edit)->Text());
+    }
+    return items;
+}
+
+}  // namespace
+
+AnsiString TFormMain::GetSwitch()
+{
+    return SimpleItems(*this) + AttributeItem(*this) + VariantItems(*this) + ArgumentItems(*this);
+}

@@ -1,0 +1,81 @@
+#include "shell/switch_tables.h"
+
+// "-hy" and "-he" stand before "-y", so that the decoder takes them out before it
+// looks for "-y", which each of them holds.
+const std::vector<SimpleSwitch> SimpleSwitches = {
+    {&TFormMain::chEnvelope, "-hy"},
+    {&TFormMain::chSkip, "-he"},
+    {&TFormMain::chYes, "-y"},
+    {&TFormMain::chRecurse, "-r"},
+    {&TFormMain::chQuery, "-q"},
+    {&TFormMain::chDelete, "-d"},
+    {&TFormMain::chNew, "-n"},
+    {&TFormMain::chIgnore, "-ha"},
+    {&TFormMain::chWarn, "-hl"},
+    {&TFormMain::chFull, "-jf"},
+    {&TFormMain::chBroken, "-jr"},
+    {&TFormMain::chAdd, "-hk"},
+    {&TFormMain::chUse, "-hx"},
+    {&TFormMain::chHide, "-jx"},
+    {&TFormMain::chTranslate, "-ho"},
+    {&TFormMain::chTestTemporary, "-jt"},
+};
+
+// The order in which the letters are written; the five panels are independent of
+// one another, so reading them back in the same order changes nothing.
+const std::vector<AttributeSwitch> AttributeSwitches = {
+    {'a', &TFormMain::chArchive, &TFormMain::raArchiveSet, &TFormMain::raArchiveClear},
+    {'d', &TFormMain::chDirectory, &TFormMain::raDirectorySet, &TFormMain::raDirectoryClear},
+    {'h', &TFormMain::chHidden, &TFormMain::raHiddenSet, &TFormMain::raHiddenClear},
+    {'r', &TFormMain::chRead, &TFormMain::raReadSet, &TFormMain::raReadClear},
+    {'s', &TFormMain::chSystem, &TFormMain::raSystemSet, &TFormMain::raSystemClear},
+};
+
+// "-b0" is searched before "-b1". The encoder may read the same order: the radios of
+// a panel are siblings, so at most one of them is on.
+const std::vector<VariantSwitch> VariantSwitches = {
+    {"-f", &TFormMain::chFreshen,
+     {{&TFormMain::raFreshenOlder, "-f1"}, {&TFormMain::raFreshenDifferent, "-f2"}}},
+    {"-b", &TFormMain::chBit,
+     {{&TFormMain::raBitReset, "-b0"}, {&TFormMain::raBitSet, "-b1"}}},
+    {"-u", &TFormMain::chUpdate,
+     {{&TFormMain::raUpdateOlder, "-u1"}, {&TFormMain::raUpdateDifferent, "-u2"}}},
+    {"-hg", &TFormMain::chAccess,
+     {{&TFormMain::raAccessAuthenticate, "-hg0"}, {&TFormMain::raAccessEncrypt, "-hg1"}}},
+    {"-ht", &TFormMain::chTest,
+     {{&TFormMain::raTestCRC, "-ht0"}, {&TFormMain::raTestCompare, "-ht1"}}},
+    {"-s", &TFormMain::chStamp,
+     {{&TFormMain::raStampNew, "-s "}, {&TFormMain::raStampOriginal, "-s1"}}},
+    {"-ju", &TFormMain::chSort,
+     {{&TFormMain::raSortNone, "-ju-"}, {&TFormMain::raSortName, "-ju0"},
+      {&TFormMain::raSortExtension, "-ju1"}}},
+    {"-js", &TFormMain::chCompress,
+     {{&TFormMain::raCompressAll, "-js-"}, {&TFormMain::raCompressCreate, "-js0"},
+      {&TFormMain::raCompressModify, "-js1"}}},
+    {"-jl", &TFormMain::chLock,
+     {{&TFormMain::raLockAll, "-jl "}, {&TFormMain::raLockExist, "-jl1"},
+      {&TFormMain::raLockAuto, "-jl2"}}},
+    {"-m", &TFormMain::chCompression,
+     {{&TFormMain::raCompressionFast, "-m1"}, {&TFormMain::raCompressionNormal, "-m2"},
+      {&TFormMain::raCompressionBetter, "-m3"}, {&TFormMain::raCompressionBest, "-m4"}}},
+    {"-hf", &TFormMain::chLong,
+     {{&TFormMain::raLongLong, "-hf-"}, {&TFormMain::raLongBoth, "-hf "},
+      {&TFormMain::raLongShort, "-hf1"}, {&TFormMain::raLongToShort, "-hf2"},
+      {&TFormMain::raLongToStandard, "-hf3"}}},
+};
+
+const std::vector<ArgumentSwitch> ArgumentSwitches = {
+    {"-o", &TFormMain::chOutput, &TFormMain::edOutput, nullptr, nullptr},
+    {"-w", &TFormMain::chWork, &TFormMain::edWork, nullptr, nullptr},
+    {"-l", &TFormMain::chList, &TFormMain::edList, nullptr, nullptr},
+    {"-z", &TFormMain::chFile, &TFormMain::edFile, &TFormMain::raFileStrip, &TFormMain::raFileName},
+    {"-hz", &TFormMain::chComment, &TFormMain::edComment, &TFormMain::raCommentStrip,
+     &TFormMain::raCommentFilename},
+    {"-jz", &TFormMain::chCommentFile, &TFormMain::edCommentFile, &TFormMain::raCommentFileStrip,
+     &TFormMain::raCommentFileFilename},
+};
+
+std::string_view SwitchStem(std::string_view text)
+{
+    return text.ends_with(' ') ? text.substr(0, text.size() - 1) : text;
+}
