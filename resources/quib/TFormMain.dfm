@@ -633,6 +633,7 @@ object FormMain: TFormMain
           Caption = 'Coloured &Output'
           Checked = True
           TabOrder = 0
+          OnClick = chColourClick
         end
         object chColourHigh: TCheckBox
           Left = 8
@@ -1324,6 +1325,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Hidden Bit'
             TabOrder = 0
+            OnClick = chHiddenClick
           end
           object raHiddenSet: TRadioButton
             Left = 24
@@ -1358,6 +1360,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Directory Bit'
             TabOrder = 0
+            OnClick = chDirectoryClick
           end
           object raDirectorySet: TRadioButton
             Left = 24
@@ -1392,6 +1395,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Read Only Bit'
             TabOrder = 0
+            OnClick = chReadClick
           end
           object raReadSet: TRadioButton
             Left = 24
@@ -1426,6 +1430,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Archive Bit'
             TabOrder = 0
+            OnClick = chArchiveClick
           end
           object raArchiveSet: TRadioButton
             Left = 24
@@ -1460,6 +1465,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'System Bit'
             TabOrder = 0
+            OnClick = chSystemClick
           end
           object raSystemSet: TRadioButton
             Left = 24
@@ -1503,6 +1509,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Freshen'
             TabOrder = 0
+            OnClick = chFreshenClick
           end
           object raFreshenOlder: TRadioButton
             Left = 24
@@ -1537,6 +1544,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Change Archive Bit'
             TabOrder = 0
+            OnClick = chBitClick
           end
           object raBitSet: TRadioButton
             Left = 24
@@ -1571,6 +1579,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Update Files'
             TabOrder = 0
+            OnClick = chUpdateClick
           end
           object raUpdateOlder: TRadioButton
             Left = 24
@@ -1605,6 +1614,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Access'
             TabOrder = 0
+            OnClick = chAccessClick
           end
           object raAccessAuthenticate: TRadioButton
             Left = 24
@@ -1639,6 +1649,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Test New and Updated'
             TabOrder = 0
+            OnClick = chTestClick
           end
           object raTestCRC: TRadioButton
             Left = 24
@@ -1685,6 +1696,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Time Stamp'
             TabOrder = 0
+            OnClick = chStampClick
           end
           object raStampNew: TRadioButton
             Left = 24
@@ -1719,6 +1731,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Sort Files'
             TabOrder = 0
+            OnClick = chSortClick
           end
           object raSortNone: TRadioButton
             Left = 24
@@ -1762,6 +1775,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Chapter Compression'
             TabOrder = 0
+            OnClick = chCompressClick
           end
           object raCompressAll: TRadioButton
             Left = 24
@@ -1805,6 +1819,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Lock Archive'
             TabOrder = 0
+            OnClick = chLockClick
           end
           object raLockAll: TRadioButton
             Left = 24
@@ -1857,6 +1872,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Compression'
             TabOrder = 0
+            OnClick = chCompressionClick
           end
           object raCompressionFast: TRadioButton
             Left = 24
@@ -1909,6 +1925,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Filenames'
             TabOrder = 0
+            OnClick = chLongClick
           end
           object raLongLong: TRadioButton
             Left = 24
@@ -1963,6 +1980,7 @@ object FormMain: TFormMain
           Height = 67
           Align = alTop
           TabOrder = 2
+          OnExit = OutputExit
           object chOutput: TCheckBox
             Left = 8
             Top = 8
@@ -1970,6 +1988,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Output'
             TabOrder = 0
+            OnClick = chOutputClick
           end
           object edOutput: TEdit
             Left = 12
@@ -1989,6 +2008,7 @@ object FormMain: TFormMain
           Height = 70
           Align = alClient
           TabOrder = 3
+          OnExit = WorkExit
           object chWork: TCheckBox
             Left = 8
             Top = 8
@@ -1996,6 +2016,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Work Directory'
             TabOrder = 0
+            OnClick = chWorkClick
           end
           object edWork: TEdit
             Left = 12
@@ -2024,6 +2045,7 @@ object FormMain: TFormMain
           Height = 64
           Align = alTop
           TabOrder = 0
+          OnExit = ListExit
           object chList: TCheckBox
             Left = 8
             Top = 6
@@ -2031,6 +2053,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Create File List'
             TabOrder = 0
+            OnClick = chListClick
           end
           object edList: TEdit
             Left = 12
@@ -2050,6 +2073,7 @@ object FormMain: TFormMain
           Height = 106
           Align = alTop
           TabOrder = 1
+          OnExit = ExitFile
           object chFile: TCheckBox
             Left = 8
             Top = 8
@@ -2057,6 +2081,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Comment Archive'
             TabOrder = 0
+            OnClick = chFileClick
           end
           object raFileStrip: TRadioButton
             Left = 24
@@ -2066,6 +2091,7 @@ object FormMain: TFormMain
             Caption = 'Strip'
             Enabled = False
             TabOrder = 1
+            OnClick = HandleFile
           end
           object raFileName: TRadioButton
             Left = 88
@@ -2075,6 +2101,7 @@ object FormMain: TFormMain
             Caption = 'Filename'
             Enabled = False
             TabOrder = 2
+            OnClick = HandleFile
           end
           object edFile: TEdit
             Left = 16
@@ -2094,6 +2121,7 @@ object FormMain: TFormMain
           Height = 106
           Align = alTop
           TabOrder = 2
+          OnExit = ExitComment
           object chComment: TCheckBox
             Left = 8
             Top = 8
@@ -2101,6 +2129,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Comment Chapters'
             TabOrder = 0
+            OnClick = chCommentClick
           end
           object raCommentStrip: TRadioButton
             Left = 24
@@ -2110,6 +2139,7 @@ object FormMain: TFormMain
             Caption = 'Strip'
             Enabled = False
             TabOrder = 1
+            OnClick = HandleComment
           end
           object raCommentFilename: TRadioButton
             Left = 88
@@ -2119,6 +2149,7 @@ object FormMain: TFormMain
             Caption = 'Filename'
             Enabled = False
             TabOrder = 2
+            OnClick = HandleComment
           end
           object edComment: TEdit
             Left = 16
@@ -2138,6 +2169,7 @@ object FormMain: TFormMain
           Height = 109
           Align = alClient
           TabOrder = 3
+          OnExit = CommentFileExit
           object chCommentFile: TCheckBox
             Left = 8
             Top = 8
@@ -2145,6 +2177,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Comment Files'
             TabOrder = 0
+            OnClick = chCommentFileClick
           end
           object raCommentFileStrip: TRadioButton
             Left = 24
@@ -2154,6 +2187,7 @@ object FormMain: TFormMain
             Caption = 'Strip'
             Enabled = False
             TabOrder = 1
+            OnClick = HandleCommentFile
           end
           object raCommentFileFilename: TRadioButton
             Left = 88
@@ -2163,6 +2197,7 @@ object FormMain: TFormMain
             Caption = 'Filename'
             Enabled = False
             TabOrder = 2
+            OnClick = HandleCommentFile
           end
           object edCommentFile: TEdit
             Left = 16
