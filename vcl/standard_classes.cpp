@@ -1,7 +1,10 @@
 // The class and property tables of the standard components, registered once on
 // the first use of the registry.
+#include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
+#include "vcl/grids.h"
+#include "vcl/listbox.h"
 #include "vcl/menus.h"
 #include "vcl/pages.h"
 #include "vcl/stdctrls.h"
@@ -128,6 +131,9 @@ void RegisterStandardClasses()
         RegisterExtCtrls();
         RegisterPages();
         RegisterMenus();
+        RegisterListBoxes();
+        RegisterComCtrls();
+        RegisterGrids();
         return true;
     }();
     (void)done;
