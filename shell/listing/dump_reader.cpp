@@ -12,6 +12,14 @@ using Handler = void (*)(ListingDumpState& state, const AnsiString& value);
 constexpr std::string_view kPropertyIndent = "  ";
 constexpr int kDateTimeTimeLength = 8;
 
+// A line of ASCII upper-cases the same by the ASCII rules as by the locale's, at a
+// fraction of the cost; the dump of a big archive is mostly such lines.
+AnsiString UpperCaseLine(std::string_view line) {
+    const AnsiString text(line);
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? UpperCase(text) : AnsiUpperCase(text);
+}
+
 // A date-time value is a date, one blank and an eight-character time.
 AnsiString DatePart(const AnsiString& value) { return Copy(value, 1, Pos(" ", value) - 1); }
 AnsiString TimePart(const AnsiString& value) { return Copy(value, Pos(" ", value) + 1, kDateTimeTimeLength); }
@@ -146,7 +154,7 @@ ListingDumpReader::ListingDumpReader(TStringList& fileEntries) {
 // the text before the first "=" exactly as it stands, so a third leading blank or
 // a blank before the "=" makes a line match no property.
 void ListingDumpReader::FeedLine(std::string_view line) {
-    const AnsiString upper = AnsiUpperCase(AnsiString(line));
+    const AnsiString upper = UpperCaseLine(line);
     const std::size_t equals = upper.find('=');
     if (equals != AnsiString::npos) state_.value = Trim(upper.substr(equals + 1));
     const std::string_view key = std::string_view(upper).substr(0, equals);

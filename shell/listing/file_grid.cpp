@@ -1,6 +1,108 @@
 #include "shell/listing/file_grid.h"
 
+#include <algorithm>
+
+#include "shell/listing/size_text.h"
+#include "shell/listing/sort_keys.h"
+
+namespace {
+
+// The view hears of a whole fill or sort once, not of every cell.
+class GridUpdate {
+public:
+    explicit GridUpdate(TStringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
+    ~GridUpdate() { grid_.EndUpdate(); }
+    GridUpdate(const GridUpdate&) = delete;
+    GridUpdate& operator=(const GridUpdate&) = delete;
+
+private:
+    TStringGrid& grid_;
+};
+
+template <typename Key, typename KeyOf>
+std::vector<int> OrderByKeys(const TStringGrid& grid, int column, KeyOf keyOf) {
+    std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(grid.RowCount()));
+    for (int row = 0; row < grid.RowCount(); ++row) keys.push_back(keyOf(grid.Cells(column, row)));
+    return SortIndex(keys);
+}
+
+std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
+    switch (kColumnSortKeys[column]) {
+        case SortKey::Text:
+            return OrderByKeys<AnsiString>(grid, column, [](const AnsiString& cell) { return cell; });
+        case SortKey::Size:
+            return OrderByKeys<std::int64_t>(grid, column, TextToIntIgnoringCommas);
+        case SortKey::DateTime:
+            return OrderByKeys<TDateTime>(grid, column, DateTimeKey);
+        case SortKey::None:
+            break;
+    }
+    return IdentityOrder(grid.RowCount());
+}
+
+const AnsiString& Item(const TStringList& fileEntries, int entry, int column) {
+    return fileEntries[entry * kFileColumnCount + column];
+}
+
+}  // namespace
+
+ChapterFiles FillChapterFiles(TStringGrid& grid, const TStringList& fileEntries, int chapter) {
+    const AnsiString number = IntToStr(chapter);
+    const int entries = fileEntries.Count() / kFileColumnCount;
+    GridUpdate update(grid);
+    ChapterFiles files;
+    for (int entry = 0; entry < entries; ++entry) files.count += Item(fileEntries, entry, colChapter) == number;
+    grid.SetRowCount(std::max(files.count, 1));
+    int row = 0;
+    for (int entry = 0; entry < entries; ++entry) {
+        if (Item(fileEntries, entry, colChapter) != number) continue;
+        for (int column = 0; column < kFileColumnCount; ++column) {
+            grid.SetCells(column, row, Item(fileEntries, entry, column));
+        }
+        const std::int64_t size = TextToIntIgnoringCommas(Item(fileEntries, entry, colSize));
+        files.total += size;
+        grid.SetCells(colSize, row, AddThousandSeparators(size));
+        ++row;
+    }
+    if (files.count == 0) grid.SetRowCells(0, {"No Files"});
+    return files;
+}
+
 AnsiString FileDetailsCaption(const ChapterFiles& files) {
     return "File Details (" + IntToStr(files.count) + " files - " +
            FormatFloat(",#0", static_cast<double>(files.total)) + " bytes)";
+}
+
+void ApplyOrder(TStringGrid& grid, std::vector<int>& order) {
+    const int n = static_cast<int>(order.size());
+    for (int start = 0; start < n; ++start) {
+        for (int row = start; order[row] != row;) {
+            const int from = order[row];
+            order[row] = row;
+            if (from == start) break;
+            grid.ExchangeRows(row, from);
+            row = from;
+        }
+    }
+}
+
+void SortFileGrid(TStringGrid& grid, int column, FileSortState& state) {
+    std::vector<int> order = AscendingOrder(grid, column);
+    if (column == state.SortColumn) {
+        state.SortDescending = !state.SortDescending;
+        if (state.SortDescending) std::reverse(order.begin(), order.end());
+    } else {
+        state.SortDescending = false;
+    }
+    state.SortColumn = column;
+    GridUpdate update(grid);
+    ApplyOrder(grid, order);
+    state.SortOrder = std::move(order);
+}
+
+void RepeatFileSort(TStringGrid& grid, FileSortState& state) {
+    if (state.SortColumn >= kNoSortColumn) return;
+    state.SortDescending = !state.SortDescending;
+    SortFileGrid(grid, state.SortColumn, state);
 }

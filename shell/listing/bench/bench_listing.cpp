@@ -10,7 +10,7 @@
 
 #include "shell/listing/dump_file.h"
 #include "shell/listing/file_grid.h"
-#include "shell/listing/file_rows.h"
+#include "shell/listing/tests/file_grid_shape.h"
 
 namespace {
 
@@ -68,9 +68,10 @@ void ReadDump(benchmark::State& state) {
 void FillChapter(benchmark::State& state) {
     TStringList fileEntries;
     ReadListingDump(DumpPath(static_cast<int>(state.range(0))), fileEntries);
-    FileRows rows;
+    TStringGrid grid(nullptr);
+    ShapeAsFileGrid(grid);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FillChapterFiles(rows, fileEntries, 1));
+        benchmark::DoNotOptimize(FillChapterFiles(grid, fileEntries, 1));
     }
     state.SetComplexityN(state.range(0));
 }
@@ -81,20 +82,21 @@ template <int Column>
 void SortColumn(benchmark::State& state) {
     TStringList fileEntries;
     ReadListingDump(DumpPath(static_cast<int>(state.range(0))), fileEntries);
-    FileRows rows;
+    TStringGrid grid(nullptr);
+    ShapeAsFileGrid(grid);
     for (auto _ : state) {
         state.PauseTiming();
-        FillChapterFiles(rows, fileEntries, 1);
+        FillChapterFiles(grid, fileEntries, 1);
         FileSortState sort;
         state.ResumeTiming();
-        SortFileGrid(rows, Column, sort);
-        SortFileGrid(rows, Column, sort);
+        SortFileGrid(grid, Column, sort);
+        SortFileGrid(grid, Column, sort);
     }
     state.SetComplexityN(state.range(0));
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+    benchmark->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }
 
 BENCHMARK(ReadDump)->Apply(Sizes)->Complexity(benchmark::oN);
