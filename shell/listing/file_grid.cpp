@@ -2,22 +2,11 @@
 
 #include <algorithm>
 
+#include "shell/listing/grid_update.h"
 #include "shell/listing/size_text.h"
 #include "shell/listing/sort_keys.h"
 
 namespace {
-
-// The view hears of a whole fill or sort once, not of every cell.
-class GridUpdate {
-public:
-    explicit GridUpdate(TStringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
-    ~GridUpdate() { grid_.EndUpdate(); }
-    GridUpdate(const GridUpdate&) = delete;
-    GridUpdate& operator=(const GridUpdate&) = delete;
-
-private:
-    TStringGrid& grid_;
-};
 
 template <typename Key, typename KeyOf>
 std::vector<int> OrderByKeys(const TStringGrid& grid, int column, KeyOf keyOf) {

@@ -93,6 +93,7 @@ const ChaptersCase kChaptersCases[] = {
     {"chapter_outside.dmp", {{"1", "L.....", "", ""}, {"2", "Deleted", "", ""}}, 2, ""},
     // Stopped before the end: no row is marked "Deleted".
     {"chapter_bad_number.dmp", {{"1", "L.....", "", ""}, {"", "", "", ""}}, 2, "'TWO' is not a valid integer value"},
+    {"max_chapter_zero.dmp", {}, 0, ""},
     {"one_file.dmp", {}, std::nullopt, ""},
 };
 
