@@ -21,7 +21,7 @@ enum class Prop {
     Bounds, Caption, Visible, Enabled, Color, Font, Hint, Checked, ReadOnly,
     Selection, Items, ItemIndex, ItemChecked, ItemSelected, Cells, GridSize,
     ColWidths, TopLeft, GridSelection, Sections, Position, DateTime, Lines,
-    ActivePage, StatusText, Picture, Shape, Directory, Menu, Cursor, Style
+    ActivePage, StatusText, Picture, Shape, Directory, Menu, Cursor, Style, ActiveControl
 };
 
 // The window-layer side of a component; the model tells it of every change.

@@ -17,6 +17,7 @@ constexpr int kMenuHeight = 19;
 
 TApplication* Application = new TApplication;
 TScreen* Screen = new TScreen;
+std::function<void(TForm&)> vcl::OnFormShowing;
 
 // ---- TForm ----
 
@@ -100,12 +101,14 @@ void TForm::SetActiveControl(TWinControl* c)
     for (TWinControl* p = c; p && p != w && p != this; p = p->Parent()) path.push_back(p);
     activeControl_ = c;
     for (auto it = path.rbegin(); it != path.rend(); ++it) (*it)->DoEnter();
+    Changed(Prop::ActiveControl);
 }
 
 void TForm::SetVisible(bool v)
 {
     if (v == Visible()) return;
     if (v) ApplyPosition();
+    if (v && vcl::OnFormShowing) vcl::OnFormShowing(*this);
     TWinControl::SetVisible(v);
     if (!v) return;
     if (!shownOnce_) {

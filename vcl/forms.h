@@ -222,3 +222,8 @@ private:
 
 extern TApplication* Application;
 extern TScreen* Screen;
+
+namespace vcl {
+// The window layer realises a form here, each time just before the form shows.
+extern std::function<void(TForm&)> OnFormShowing;
+}

@@ -111,6 +111,7 @@ void TEdit::TextChanged()
     if (!typing_) {
         selStart_ = 0;
         selLength_ = 0;
+        Changed(Prop::Selection);
     }
     modified_ = typing_;
     Change();

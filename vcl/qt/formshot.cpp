@@ -1,0 +1,71 @@
+// Shows a form text as a person would see it and saves a picture of the window:
+//
+//     formshot FORM.dfm PICTURE.png
+//
+// The form is read into a generic form of the text's class; its event bindings
+// are left out, since only its look matters here.
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "vcl/forms.h"
+#include "vcl/qt/install.h"
+#include "vcl/streaming.h"
+
+namespace {
+
+class TShotForm : public TForm {
+public:
+    explicit TShotForm(std::string className) : TForm(nullptr), className_(std::move(className)) {}
+    std::string ClassName() const override { return className_; }
+
+private:
+    std::string className_;
+};
+
+std::string ReadText(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Exception(std::string("Cannot open ") + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string WithoutEvents(const std::string& text)
+{
+    static const std::regex event(R"(^\s*On[A-Z]\w*\s*=\s*\w+\s*$)");
+    std::istringstream in(text);
+    std::string kept;
+    for (std::string line; std::getline(in, line);)
+        if (!std::regex_match(line, event)) kept += line + "\n";
+    return kept;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: formshot FORM.dfm PICTURE.png\n");
+        return 2;
+    }
+    vclqt::Install(app);
+    try {
+        const std::string text = WithoutEvents(ReadText(argv[1]));
+        TShotForm form(ParseFormText(text).className);
+        vcl::ReadForm(form, text);
+        form.Show();
+        QCoreApplication::processEvents();
+        if (!vclqt::WidgetOf(form)->grab().save(argv[2], "PNG")) throw Exception(std::string("Cannot write ") + argv[2]);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "formshot: %s\n", e.Message().c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,11 @@
+#include "vcl/qt/liveness.h"
+
+namespace vclqt {
+
+void Liveness::Retire()
+{
+    alive_ = false;
+    deleteLater();
+}
+
+}  // namespace vclqt

@@ -1,0 +1,50 @@
+#include "vcl/qt/qt_interaction.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEventLoop>
+
+#include "vcl/forms.h"
+#include "vcl/qt/peer_factory.h"
+
+namespace vclqt {
+
+// The nested loop ends once the form has a modal result or is no longer shown;
+// it looks whenever Qt has handled every pending event, as the original's modal
+// loop looks after each message.
+int QtInteraction::ShowModal(TForm& form)
+{
+    QWidget* window = WidgetOf(form);
+    if (!window) return form.ModalResult();
+    window->hide();
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    QEventLoop loop;
+    const auto done = [&form] { return form.ModalResult() != mrNone || !form.Visible() || Application->Terminated(); };
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    if (!done()) loop.exec();
+    window->hide();
+    window->setWindowModality(Qt::NonModal);
+    // A modal form closed without a result was cancelled.
+    if (form.ModalResult() == mrNone) form.SetModalResult(mrCancel);
+    return form.ModalResult();
+}
+
+void QtInteraction::RunMessageLoop()
+{
+    QApplication::exec();
+}
+
+void QtInteraction::QuitMessageLoop()
+{
+    QApplication::quit();
+}
+
+void QtInteraction::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+}  // namespace vclqt

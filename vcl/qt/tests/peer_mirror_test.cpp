@@ -1,0 +1,141 @@
+// The widgets show what the model holds after code changes it.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "qt_form_fixture.h"
+#include "vcl/qt/colors.h"
+
+namespace {
+
+using PeerMirrorTest = QtFormTest;
+
+TEST_F(PeerMirrorTest, EveryControlSitsWhereTheModelPutsIt)
+{
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        auto* c = dynamic_cast<TControl*>(form->Components(i));
+        if (!c) continue;
+        SCOPED_TRACE(c->Name());
+        QWidget* w = vclqt::WidgetOf(*c);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), QRect(c->Left(), c->Top(), c->Width(), c->Height()));
+    }
+}
+
+TEST_F(PeerMirrorTest, TheWindowHoldsTheClientAreaBelowTheMenuBar)
+{
+    QWidget* window = vclqt::WidgetOf(*form);
+    const int menu = window->findChild<QMenuBar*>()->height();
+    EXPECT_EQ(window->size(), QSize(form->ClientWidth(), form->ClientHeight() + menu));
+    form->SetBounds(form->Left(), form->Top(), 500, 400);
+    EXPECT_EQ(window->size(), QSize(form->ClientWidth(), form->ClientHeight() + menu));
+    EXPECT_EQ(WidgetOf<QWidget>(form->book)->width(), form->ClientWidth());
+}
+
+TEST_F(PeerMirrorTest, CheckedFollowsTheModelIncludingTheRadioGroup)
+{
+    form->cbVerbose->SetChecked(true);
+    form->raTwo->SetChecked(true);
+    EXPECT_TRUE(WidgetOf<QCheckBox>(form->cbVerbose)->isChecked());
+    EXPECT_TRUE(WidgetOf<QRadioButton>(form->raTwo)->isChecked());
+    EXPECT_FALSE(WidgetOf<QRadioButton>(form->raOne)->isChecked());
+}
+
+TEST_F(PeerMirrorTest, TextWrittenByCodeShowsWithTheCaretAtTheStart)
+{
+    form->edName->SetText("Bob");
+    EXPECT_EQ(WidgetOf<QLineEdit>(form->edName)->text(), "Bob");
+    EXPECT_EQ(WidgetOf<QLineEdit>(form->edName)->cursorPosition(), 0);
+    form->edName->SetSelStart(1);
+    form->edName->SetSelLength(2);
+    EXPECT_EQ(WidgetOf<QLineEdit>(form->edName)->selectedText(), "ob");
+}
+
+TEST_F(PeerMirrorTest, CaptionsShowWithoutMnemonicMarksOnLabels)
+{
+    EXPECT_EQ(WidgetOf<QLabel>(form->laName)->text(), "Name");
+    EXPECT_EQ(WidgetOf<QPushButton>(form->buRun)->text(), "&Run");
+    form->buRun->SetCaption("&Stop");
+    form->SetCaption("Fixture - a.cfg");
+    EXPECT_EQ(WidgetOf<QPushButton>(form->buRun)->text(), "&Stop");
+    EXPECT_EQ(vclqt::WidgetOf(*form)->windowTitle(), "Fixture - a.cfg");
+}
+
+TEST_F(PeerMirrorTest, EnabledAndColoursFollowTheModel)
+{
+    form->buRun->SetEnabled(false);
+    form->paTop->SetColor(clRed);
+    form->edName->Font().SetColor(clNavy);
+    EXPECT_FALSE(WidgetOf<QWidget>(form->buRun)->isEnabled());
+    EXPECT_EQ(WidgetOf<QWidget>(form->paTop)->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(WidgetOf<QWidget>(form->edName)->palette().color(QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(WidgetOf<QWidget>(form->edName)->palette().color(QPalette::Base), vclqt::ToQColor(clWindow));
+}
+
+TEST_F(PeerMirrorTest, OnlyTheActivePageShows)
+{
+    form->book->SetActivePage(form->taSecond);
+    EXPECT_EQ(WidgetOf<QTabWidget>(form->book)->currentIndex(), 1);
+    EXPECT_TRUE(WidgetOf<QWidget>(form->taSecond)->isVisible());
+    EXPECT_FALSE(WidgetOf<QWidget>(form->taFirst)->isVisible());
+    form->taSecond->SetCaption("Later");
+    EXPECT_EQ(WidgetOf<QTabWidget>(form->book)->tabText(1), "Later");
+}
+
+TEST_F(PeerMirrorTest, TheStatusBarShowsItsSimpleTextInSingleTextModeOnly)
+{
+    form->StatusBar1->SetSimpleText("JAR32 a");
+    EXPECT_EQ(WidgetOf<QStatusBar>(form->StatusBar1)->currentMessage(), "");
+    form->StatusBar1->SetSimplePanel(true);
+    EXPECT_EQ(WidgetOf<QStatusBar>(form->StatusBar1)->currentMessage(), "JAR32 a");
+}
+
+TEST_F(PeerMirrorTest, MenuItemsFollowTheModel)
+{
+    QMenuBar* bar = vclqt::WidgetOf(*form)->findChild<QMenuBar*>();
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text(), "&File");
+    const QList<QAction*> items = bar->actions()[0]->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_TRUE(items[1]->isSeparator());
+    form->Open1->SetEnabled(false);
+    form->Open1->SetChecked(true);
+    EXPECT_FALSE(items[0]->isEnabled());
+    EXPECT_TRUE(items[0]->isChecked());
+}
+
+TEST_F(PeerMirrorTest, PasswordEditsHideTheirText)
+{
+    EXPECT_EQ(WidgetOf<QLineEdit>(form->edSecret)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(WidgetOf<QLineEdit>(form->edName)->echoMode(), QLineEdit::Normal);
+}
+
+TEST_F(PeerMirrorTest, TheShortHintIsTheTooltip)
+{
+    EXPECT_EQ(WidgetOf<QWidget>(form->edName)->toolTip(), "Your name");
+}
+
+TEST_F(PeerMirrorTest, ASymbolFontLabelShowsGreekLetters)
+{
+    EXPECT_EQ(WidgetOf<QLabel>(form->laLogo)->text(), QString::fromUtf8("Νϖ"));
+}
+
+TEST_F(PeerMirrorTest, AControlMadeAfterShowingGetsItsWidget)
+{
+    auto* extra = new TCheckBox(form.get());
+    extra->SetName("cbExtra");
+    extra->SetParent(form->taFirst);
+    extra->SetBounds(10, 150, 90, 17);
+    extra->SetCaption("Extra");
+    ASSERT_NE(WidgetOf<QCheckBox>(extra), nullptr);
+    EXPECT_EQ(WidgetOf<QCheckBox>(extra)->parentWidget(), vclqt::WidgetOf(*form->taFirst));
+    EXPECT_EQ(WidgetOf<QCheckBox>(extra)->geometry(), QRect(10, 150, 90, 17));
+    EXPECT_EQ(WidgetOf<QCheckBox>(extra)->text(), "Extra");
+}
+
+}  // namespace

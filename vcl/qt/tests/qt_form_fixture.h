@@ -1,0 +1,46 @@
+#pragma once
+// The fixture form shown as real widgets, and the reach from a control to its
+// widget.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "fixture_form.h"
+#include "vcl/qt/install.h"
+
+class QtFormTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TFixtureForm>(nullptr);
+        form->Show();
+        QCoreApplication::processEvents();
+        form->log.clear();
+    }
+
+    template <class W>
+    W* WidgetOf(const TComponent* c) const
+    {
+        return qobject_cast<W*>(vclqt::WidgetOf(*c));
+    }
+
+    std::unique_ptr<TFixtureForm> form;
+};
+
+// Runs f on the modal window once it is up, from inside its event loop.
+inline void OnModal(std::function<void(QWidget&)> f)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, f] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        timer->stop();
+        timer->deleteLater();
+        f(*modal);
+    });
+    timer->start();
+}
