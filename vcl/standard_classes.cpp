@@ -1,12 +1,15 @@
 // The class and property tables of the standard components, registered once on
 // the first use of the registry.
 #include "vcl/comctrls.h"
+#include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
+#include "vcl/filectrl.h"
 #include "vcl/forms.h"
 #include "vcl/grids.h"
 #include "vcl/listbox.h"
 #include "vcl/menus.h"
 #include "vcl/pages.h"
+#include "vcl/pictures.h"
 #include "vcl/stdctrls.h"
 #include "vcl/streaming.h"
 
@@ -134,6 +137,9 @@ void RegisterStandardClasses()
         RegisterListBoxes();
         RegisterComCtrls();
         RegisterGrids();
+        RegisterFileCtrls();
+        RegisterDialogs();
+        RegisterPictures();
         return true;
     }();
     (void)done;
