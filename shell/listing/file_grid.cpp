@@ -1,6 +1,7 @@
 #include "shell/listing/file_grid.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "shell/listing/grid_update.h"
 #include "shell/listing/size_text.h"
@@ -19,7 +20,8 @@ std::vector<int> OrderByKeys(const TStringGrid& grid, int column, KeyOf keyOf) {
 std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
     switch (kColumnSortKeys[column]) {
         case SortKey::Text:
-            return OrderByKeys<AnsiString>(grid, column, [](const AnsiString& cell) { return cell; });
+            // Views of the cells: nothing moves in the grid until the order is known.
+            return OrderByKeys<std::string_view>(grid, column, [](const AnsiString& cell) { return std::string_view(cell); });
         case SortKey::Size:
             return OrderByKeys<std::int64_t>(grid, column, TextToIntIgnoringCommas);
         case SortKey::DateTime:
@@ -28,6 +30,18 @@ std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
             break;
     }
     return IdentityOrder(grid.RowCount());
+}
+
+// The keys are all read before anything changes, so a cell its key cannot read
+// leaves the rows and the sort state as they were.
+void SortRows(TStringGrid& grid, int column, bool descending, FileSortState& state) {
+    std::vector<int> order = AscendingOrder(grid, column);
+    if (descending) std::reverse(order.begin(), order.end());
+    state.SortColumn = column;
+    state.SortDescending = descending;
+    GridUpdate update(grid);
+    ApplyOrder(grid, order);
+    state.SortOrder = std::move(order);
 }
 
 const AnsiString& Item(const TStringList& fileEntries, int entry, int column) {
@@ -77,21 +91,9 @@ void ApplyOrder(TStringGrid& grid, std::vector<int>& order) {
 }
 
 void SortFileGrid(TStringGrid& grid, int column, FileSortState& state) {
-    std::vector<int> order = AscendingOrder(grid, column);
-    if (column == state.SortColumn) {
-        state.SortDescending = !state.SortDescending;
-        if (state.SortDescending) std::reverse(order.begin(), order.end());
-    } else {
-        state.SortDescending = false;
-    }
-    state.SortColumn = column;
-    GridUpdate update(grid);
-    ApplyOrder(grid, order);
-    state.SortOrder = std::move(order);
+    SortRows(grid, column, column == state.SortColumn && !state.SortDescending, state);
 }
 
 void RepeatFileSort(TStringGrid& grid, FileSortState& state) {
-    if (state.SortColumn >= kNoSortColumn) return;
-    state.SortDescending = !state.SortDescending;
-    SortFileGrid(grid, state.SortColumn, state);
+    if (state.SortColumn < kNoSortColumn) SortRows(grid, state.SortColumn, state.SortDescending, state);
 }

@@ -41,11 +41,11 @@ AnsiString FileDetailsCaption(const ChapterFiles& files);
 void ApplyOrder(TStringGrid& grid, std::vector<int>& order);
 
 // A click on the column's section: ascending, or the other direction when the
-// column is the last one sorted. The keys are all read before anything changes, so
-// a cell its key cannot read raises EConvertError with the rows and the sort
-// state as they were.
+// column is the last one sorted. A cell its key cannot read raises EConvertError
+// with the rows and the sort state as they were.
 void SortFileGrid(TStringGrid& grid, int column, FileSortState& state);
 
 // After the grid was refilled: the last sort again, in the same column and
-// direction; nothing when no sort was chosen.
+// direction; nothing when no sort was chosen. A failed repeat (the date keys of
+// "No Files") keeps the direction too, so the next chapter still shows it.
 void RepeatFileSort(TStringGrid& grid, FileSortState& state);

@@ -34,6 +34,7 @@ const EntriesCase kEntriesCases[] = {
      {{"README.TXT", "1234", "A..R.", "2024-01-03 - 04:05:06", "2024-01-02 - 03:04:05", "2024-01-04 - 05:06:07", "1"}},
      1, 1234, ""},
     {"lower_case_keys.dmp", {{"A.TXT", "10", "A....", "", "", "", "1"}}, 0, 10, ""},
+    {"accented_name.dmp", {{"CAF\xC3\x89 \xC3\x80 LA CARTE.TXT", "", ".....", "", "", "", "1"}}, 0, 0, ""},
     {"crlf.dmp", {{"A.TXT", "10", "...R.", "", "", "", "1"}}, 0, 10, ""},
     // Three leading blanks, or a blank before the "=", match no property.
     {"three_blanks.dmp", {{"A", "10", ".....", "", "", "", "1"}, {"B", "10", ".....", "", "", "", "1"}}, 0, 10, ""},

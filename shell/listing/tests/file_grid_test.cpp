@@ -181,6 +181,21 @@ TEST_F(FileGridTest, TheLastSortSurvivesAChapterChange) {
     EXPECT_TRUE(sort.SortDescending);
 }
 
+TEST_F(FileGridTest, ARepeatThatFailsOnNoFilesKeepsTheDirectionForTheNextChapter) {
+    const TStringList entries = EntriesOf({Dated("A", colModified, "2024-01-01 - 00:00:01"),
+                                           Dated("B", colModified, "2024-01-01 - 00:00:02")});
+    FillChapterFiles(grid, entries, 1);
+    FileSortState sort;
+    SortFileGrid(grid, colModified, sort);
+    SortFileGrid(grid, colModified, sort);
+    FillChapterFiles(grid, entries, 2);
+    EXPECT_THROW(RepeatFileSort(grid, sort), EConvertError);
+    FillChapterFiles(grid, entries, 1);
+    RepeatFileSort(grid, sort);
+    EXPECT_EQ(Column(grid, colName), (std::vector<AnsiString>{"B", "A"}));
+    EXPECT_TRUE(sort.SortDescending);
+}
+
 TEST_F(FileGridTest, WithoutAChosenSortTheRowsStayInListOrder) {
     Show(grid, {File("B", "1"), File("A", "1")});
     FileSortState sort;
