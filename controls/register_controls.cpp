@@ -1,8 +1,10 @@
 #include "controls/register_controls.h"
 
 #include "controls/cedit.h"
+#include "controls/dtedit.h"
 #include "controls/ledit.h"
 #include "controls/sedit.h"
+#include "controls/tchecklist.h"
 #include "controls/validate.h"
 #include "vcl/streaming.h"
 
@@ -30,19 +32,11 @@ void AddNilValueOptions(std::map<std::string, TPropertySetter>& properties)
     properties.insert({"AllowNil", vcl::BoolProp(&TNilValueOptions::SetAllowNil)});
 }
 
-void RegisterLEdit()
-{
-    TClassInfo info{"TLEdit", "TValidate", Create<TLEdit>,
-                    {{"Value", vcl::IntProp<TLEdit, std::int32_t>(&TLEdit::SetText)}}};
-    AddNilValueOptions(info.properties);
-    vcl::RegisterClass(std::move(info));
-}
+using AddOptions = void (*)(std::map<std::string, TPropertySetter>&);
 
-void RegisterCEdit()
+void RegisterWithOptions(TClassInfo info, AddOptions addOptions)
 {
-    TClassInfo info{"TCEdit", "TValidate", Create<TCEdit>,
-                    {{"Value", vcl::FloatProp<TCEdit>(&TCEdit::SetText)}}};
-    AddValueOptions(info.properties);
+    addOptions(info.properties);
     vcl::RegisterClass(std::move(info));
 }
 
@@ -51,7 +45,14 @@ void RegisterCEdit()
 void RegisterControlClasses()
 {
     vcl::RegisterClass({"TValidate", "TEdit", Create<TValidate>, {}});
-    RegisterLEdit();
-    RegisterCEdit();
+    RegisterWithOptions({"TLEdit", "TValidate", Create<TLEdit>,
+                         {{"Value", vcl::IntProp<TLEdit, std::int32_t>(&TLEdit::SetText)}}},
+                        AddNilValueOptions);
+    RegisterWithOptions({"TCEdit", "TValidate", Create<TCEdit>, {{"Value", vcl::FloatProp<TCEdit>(&TCEdit::SetText)}}},
+                        AddValueOptions);
     vcl::RegisterClass({"TSEdit", "TValidate", Create<TSEdit>, {{"Value", vcl::StrProp(&TSEdit::SetValue)}}});
+    RegisterWithOptions({"TDTEdit", "TDateTimePicker", Create<TDTEdit>, {{"Value", vcl::FloatProp(&TDTEdit::SetValue)}}},
+                        AddNilValueOptions);
+    vcl::RegisterClass({"TCheckList", "TCheckListBox", Create<TCheckList>,
+                        {{"CheckState.Strings", vcl::StringsProp<TCheckList>(&TCheckList::CheckState)}}});
 }

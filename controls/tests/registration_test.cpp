@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/cedit.h"
+#include "controls/dtedit.h"
 #include "controls/ledit.h"
 #include "controls/register_controls.h"
 #include "controls/sedit.h"
@@ -23,6 +24,7 @@ public:
         Field("loTextOnly", loTextOnly);
         Field("ceStored", ceStored);
         Field("seStored", seStored);
+        Field("dtStored", dtStored);
         vcl::ReadForm(*this, text);
     }
     std::string ClassName() const override { return "TEditsForm"; }
@@ -31,6 +33,7 @@ public:
     TLEdit* loTextOnly = nullptr;
     TCEdit* ceStored = nullptr;
     TSEdit* seStored = nullptr;
+    TDTEdit* dtStored = nullptr;
 };
 
 const char* const kForm = R"(object EditsForm: TEditsForm
@@ -60,6 +63,11 @@ const char* const kForm = R"(object EditsForm: TEditsForm
     Text = 'shown'
     Value = 'kept'
   end
+  object dtStored: TDTEdit
+    Value = 45000.5
+    NegativeColor = clBlack
+    AllowNil = True
+  end
 end
 )";
 
@@ -73,6 +81,8 @@ TEST(ControlsFromFormText, ValueIsWrittenThroughSetTextAfterTheText)
     EXPECT_EQ(form.ceStored->Text(), "2.5");
     EXPECT_EQ(form.seStored->Value(), "kept");
     EXPECT_EQ(form.seStored->Text(), "shown");
+    EXPECT_EQ(form.dtStored->GetValue(), 45000.5);
+    EXPECT_EQ(form.dtStored->DateTime(), 45000.5);
 }
 
 TEST(ControlsFromFormText, WithoutStoredValueTheValueIsZeroWhateverTheText)
@@ -95,6 +105,7 @@ TEST(ControlsFromFormText, StoredSettingsAreRead)
     EXPECT_TRUE(lo.ThousandSep());
     EXPECT_EQ(lo.Decimals(), 3);
     EXPECT_EQ(form.ceStored->Decimals(), 2);
+    EXPECT_TRUE(form.dtStored->AllowNil());
 }
 
 TEST(ControlsPalette, EachUnitRegistersItsClassOnDerived)
@@ -103,8 +114,9 @@ TEST(ControlsPalette, EachUnitRegistersItsClassOnDerived)
     Ledit::Register();
     Cedit::Register();
     Sedit::Register();
+    Dtedit::Register();
     const std::vector<std::string> classes = vcl::PaletteClasses("Derived");
-    for (const char* name : {"TValidate", "TLEdit", "TCEdit", "TSEdit"})
+    for (const char* name : {"TValidate", "TLEdit", "TCEdit", "TSEdit", "TDTEdit"})
         EXPECT_NE(std::find(classes.begin(), classes.end(), name), classes.end()) << name;
 }
 

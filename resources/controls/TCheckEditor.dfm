@@ -21,6 +21,7 @@ object CheckEditor: TCheckEditor
     Align = alClient
     ItemHeight = 13
     TabOrder = 0
+    OnClick = clSampleClick
   end
   object paList: TPanel
     Left = 0
@@ -50,6 +51,7 @@ object CheckEditor: TCheckEditor
         Enabled = False
         NumGlyphs = 2
         TabOrder = 0
+        OnClick = biAddClick
       end
       object biReplace: TBitBtn
         Left = 6
@@ -60,6 +62,7 @@ object CheckEditor: TCheckEditor
         Enabled = False
         NumGlyphs = 2
         TabOrder = 2
+        OnClick = biReplaceClick
       end
       object biRemove: TBitBtn
         Left = 6
@@ -70,6 +73,7 @@ object CheckEditor: TCheckEditor
         Enabled = False
         NumGlyphs = 2
         TabOrder = 1
+        OnClick = biRemoveClick
       end
     end
     object paText: TPanel
@@ -95,6 +99,7 @@ object CheckEditor: TCheckEditor
         Width = 177
         Height = 21
         TabOrder = 0
+        OnKeyUp = edItemKeyUp
       end
     end
   end

@@ -1,0 +1,59 @@
+#include "controls/tcheckeditor.h"
+
+TCheckEditor::TCheckEditor(TComponent* owner) : TForm(owner)
+{
+    Field("clSample", clSample);
+    Field("edItem", edItem);
+    Field("biAdd", biAdd);
+    Field("biReplace", biReplace);
+    Field("biRemove", biRemove);
+    Field("biOK", biOK);
+    Field("biCancel", biCancel);
+    Handler("edItemKeyUp", &TCheckEditor::edItemKeyUp);
+    Handler("clSampleClick", &TCheckEditor::clSampleClick);
+    Handler("biAddClick", &TCheckEditor::biAddClick);
+    Handler("biReplaceClick", &TCheckEditor::biReplaceClick);
+    Handler("biRemoveClick", &TCheckEditor::biRemoveClick);
+    LoadFromResource("TCHECKEDITOR");
+}
+
+void TCheckEditor::ButtonClick(TObject*)
+{
+    biAdd->SetEnabled(false);
+    biReplace->SetEnabled(false);
+    biRemove->SetEnabled(false);
+    edItem->Clear();
+    edItem->SetFocus();
+}
+
+void TCheckEditor::edItemKeyUp(TObject*, Word&, TShiftState)
+{
+    biAdd->SetEnabled(!edItem->Text().empty());
+}
+
+void TCheckEditor::clSampleClick(TObject*)
+{
+    const int i = clSample->ItemIndex();
+    biRemove->SetEnabled(i > -1);
+    biReplace->SetEnabled(i > -1);
+    if (i > -1) edItem->SetText(clSample->Items()[i]);
+}
+
+void TCheckEditor::biAddClick(TObject* Sender)
+{
+    clSample->Items().Add(edItem->Text());
+    ButtonClick(Sender);
+}
+
+void TCheckEditor::biReplaceClick(TObject* Sender)
+{
+    const int i = clSample->ItemIndex();
+    if (i > -1) clSample->Items().Put(i, edItem->Text());
+    ButtonClick(Sender);
+}
+
+void TCheckEditor::biRemoveClick(TObject* Sender)
+{
+    clSample->Items().Delete(clSample->ItemIndex());
+    ButtonClick(Sender);
+}
