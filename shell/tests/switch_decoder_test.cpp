@@ -127,6 +127,40 @@ TEST_F(DecoderMessageTest, StripWordTurnsAFilledCommentPanelToStrip)
     EXPECT_EQ(Form().GetSwitch(), "-zNUL ");
 }
 
+struct ExtractCase {
+    std::string text;
+    std::string prefix;
+    std::string value;
+    std::string rest;
+};
+
+void PrintTo(const ExtractCase& c, std::ostream* os)
+{
+    *os << c.prefix << " in " << c.text;
+}
+
+const ExtractCase ExtractCases[] = {
+    {"-r ", "-o", "", "-r "},
+    {"-o\"a b\" -r ", "-o", "a b", " -r "},
+    {"-zNUL  ", "-z", "NUL ", " "},
+    {"-o -w\"x\" ", "-o", " -w\"x\" ", ""},
+    {"-w\"C:\\TMP ", "-w", "C:\\TMP", ""},
+    {"-o\"x-w\" -w\"y\" ", "-w", "y", "-o\"x-w\"  "},
+    {"-r -o", "-o", "", "-r "},
+    {"-r -o\"", "-o", "", "-r "},
+};
+
+class ExtractTest : public QuibForm, public ::testing::WithParamInterface<ExtractCase> {};
+
+TEST_P(ExtractTest, CutsThePrefixAndItsValue)
+{
+    std::string text = GetParam().text;
+    EXPECT_EQ(Form().ExtractSwitchArgument(text, GetParam().prefix), GetParam().value);
+    EXPECT_EQ(text, GetParam().rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtractTest, ::testing::ValuesIn(ExtractCases));
+
 // One state the panels allow: each box either off or ticked with one radio chosen,
 // argument values drawn from names that look like switches as well as plain ones.
 std::vector<std::string> RandomPanelState(std::mt19937& random)
