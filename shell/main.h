@@ -104,6 +104,11 @@ public:
     void chColourClick(TObject* Sender);
 
 private:
+    // The command line the status bar shows: program, command, archive and
+    // selection, switches.
+    AnsiString CommandLineText();
+    void ShowCommandLine(const AnsiString& line);
+
     // Each group of handlers registers itself with the form reader, so that the
     // form's bindings find them by name.
     void RegisterFields();

@@ -160,6 +160,7 @@ protected:
     // What a click of the person does beyond Click (a check box toggles).
     virtual void ClickByUser();
     virtual void TextChanged() {}
+    virtual void FontChanged();
     virtual void Resize();
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -169,7 +170,6 @@ protected:
 
 private:
     friend class TWinControl;
-    void FontChanged();
 
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -42,6 +42,12 @@ void TLabel::TextChanged()
     AdjustBounds();
 }
 
+void TLabel::FontChanged()
+{
+    TControl::FontChanged();
+    AdjustBounds();
+}
+
 void TLabel::Loaded()
 {
     TControl::Loaded();

@@ -23,6 +23,8 @@ public:
 
 protected:
     void TextChanged() override;
+    // An auto-sized label fits its caption in the new font.
+    void FontChanged() override;
     void Loaded() override;
 
 private:

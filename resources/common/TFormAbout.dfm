@@ -12,6 +12,8 @@ object FormAbout: TFormAbout
   Font.Style = []
   PixelsPerInch = 96
   TextHeight = 21
+  OnCreate = FormCreate
+  OnKeyPress = FormKeyPress
   object imAboutNuvQuib: TImage
     Left = 0
     Top = 0

@@ -13,6 +13,7 @@ object FormSplash: TFormSplash
   Visible = True
   PixelsPerInch = 96
   TextHeight = 13
+  OnCreate = FormCreate
   object imSplashNuv: TImage
     Left = 0
     Top = 0

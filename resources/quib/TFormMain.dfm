@@ -14,6 +14,8 @@ object FormMain: TFormMain
   ShowHint = True
   PixelsPerInch = 96
   TextHeight = 13
+  OnCreate = QuibCreate
+  OnClose = QuibClose
   object paCommand: TPanel
     Left = 0
     Top = 0
@@ -58,6 +60,7 @@ object FormMain: TFormMain
       Font.Style = []
       ParentFont = False
       Transparent = True
+      OnMouseUp = laNuvMouseUp
     end
     object grCommand: TGroupBox
       Left = 1
@@ -77,6 +80,8 @@ object FormMain: TFormMain
         Checked = True
         Enabled = False
         TabOrder = 0
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandAddChapter: TRadioButton
         Left = 8
@@ -87,6 +92,8 @@ object FormMain: TFormMain
         Caption = 'Add Chapter'
         Enabled = False
         TabOrder = 1
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandComment: TRadioButton
         Left = 8
@@ -97,6 +104,8 @@ object FormMain: TFormMain
         Caption = 'Comment Archive'
         Enabled = False
         TabOrder = 2
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandDeleteFile: TRadioButton
         Left = 8
@@ -107,6 +116,8 @@ object FormMain: TFormMain
         Caption = 'Delete Files'
         Enabled = False
         TabOrder = 3
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandDeleteAll: TRadioButton
         Left = 8
@@ -117,6 +128,8 @@ object FormMain: TFormMain
         Caption = 'Delete All Files'
         Enabled = False
         TabOrder = 4
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandDeleteChapter: TRadioButton
         Left = 8
@@ -127,6 +140,8 @@ object FormMain: TFormMain
         Caption = 'Delete Chapters'
         Enabled = False
         TabOrder = 5
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandExtract: TRadioButton
         Left = 8
@@ -137,6 +152,8 @@ object FormMain: TFormMain
         Caption = 'Extract Files'
         Enabled = False
         TabOrder = 6
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandFreshen: TRadioButton
         Left = 8
@@ -147,6 +164,8 @@ object FormMain: TFormMain
         Caption = 'Freshen Files'
         Enabled = False
         TabOrder = 7
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandListContent: TRadioButton
         Left = 8
@@ -157,6 +176,8 @@ object FormMain: TFormMain
         Caption = 'List Contents'
         Enabled = False
         TabOrder = 8
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandListChapter: TRadioButton
         Left = 8
@@ -167,6 +188,8 @@ object FormMain: TFormMain
         Caption = 'List Chapters'
         Enabled = False
         TabOrder = 9
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandListShort: TRadioButton
         Left = 8
@@ -177,6 +200,8 @@ object FormMain: TFormMain
         Caption = 'List Short Contents'
         Enabled = False
         TabOrder = 10
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandListTechnical: TRadioButton
         Left = 8
@@ -187,6 +212,8 @@ object FormMain: TFormMain
         Caption = 'List Technical'
         Enabled = False
         TabOrder = 11
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandMove: TRadioButton
         Left = 8
@@ -197,6 +224,8 @@ object FormMain: TFormMain
         Caption = 'Move Files'
         Enabled = False
         TabOrder = 12
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandRecover: TRadioButton
         Left = 8
@@ -207,6 +236,8 @@ object FormMain: TFormMain
         Caption = 'Recover Header'
         Enabled = False
         TabOrder = 13
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandScan: TRadioButton
         Left = 8
@@ -217,6 +248,8 @@ object FormMain: TFormMain
         Caption = 'Scan Locked Files'
         Enabled = False
         TabOrder = 14
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandIntegrity: TRadioButton
         Left = 8
@@ -227,6 +260,8 @@ object FormMain: TFormMain
         Caption = 'Test Integrity'
         Enabled = False
         TabOrder = 15
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandUpdate: TRadioButton
         Left = 8
@@ -237,6 +272,8 @@ object FormMain: TFormMain
         Caption = 'Update Files'
         Enabled = False
         TabOrder = 16
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandVerbose: TRadioButton
         Left = 8
@@ -247,6 +284,8 @@ object FormMain: TFormMain
         Caption = 'Verbose Listing'
         Enabled = False
         TabOrder = 17
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandFull: TRadioButton
         Left = 8
@@ -257,6 +296,8 @@ object FormMain: TFormMain
         Caption = 'Extract Full Path'
         Enabled = False
         TabOrder = 18
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
       object raCommandCopy: TRadioButton
         Left = 8
@@ -267,6 +308,8 @@ object FormMain: TFormMain
         Caption = 'Copy Archive'
         Enabled = False
         TabOrder = 19
+        OnClick = CommandClick
+        OnDblClick = buGoClick
       end
     end
   end
@@ -1145,6 +1188,7 @@ object FormMain: TFormMain
             Hint = 'Clear Basic,Medium and Advanced settings for this command'
             Caption = '&Clear'
             TabOrder = 0
+            OnClick = buClearSwitchClick
           end
           object BitBtn2: TBitBtn
             Left = 84
@@ -1154,6 +1198,7 @@ object FormMain: TFormMain
             Hint = 'Clear Basic,Medium and Advanced settings for all commands'
             Caption = 'Clear &All'
             TabOrder = 1
+            OnClick = buClearAllSwitchClick
           end
         end
         object grSwitch: TGroupBox
@@ -2904,6 +2949,7 @@ object FormMain: TFormMain
       end
       object Exit1: TMenuItem
         Caption = '&Exit'
+        OnClick = Exit1Click
       end
     end
     object OptionMenu: TMenuItem
@@ -2947,6 +2993,7 @@ object FormMain: TFormMain
       end
       object About3: TMenuItem
         Caption = '&About...'
+        OnClick = About3Click
       end
     end
   end

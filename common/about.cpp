@@ -1,0 +1,68 @@
+#include "common/about.h"
+
+#include <memory>
+
+#include "common/logo_color.h"
+#include "common/logo_window.h"
+#include "vcl/pictures.h"
+
+TFormAbout* FormAbout = nullptr;
+
+namespace {
+
+// The form's font grows with the screen: 10 points at 640 pixels wide, 14 at 1024.
+int FontPointsForWidth(int width)
+{
+    return (width * 10 - 6400) / 960 + 10;
+}
+
+}  // namespace
+
+TFormAbout::TFormAbout(TComponent* Owner) : TForm(Owner)
+{
+    Field("imAboutNuvQuib", imAboutNuvQuib);
+    Field("laAboutQuibShadow", laAboutQuibShadow);
+    Field("laAboutQuib", laAboutQuib);
+    Field("laAboutTitleShadow", laAboutTitleShadow);
+    Field("laAboutTitle", laAboutTitle);
+#ifdef ABOUT_BETA_LABELS
+    Field("laAboutBetaShadow", laAboutBetaShadow);
+    Field("laAboutBeta", laAboutBeta);
+#endif
+    Field("laAboutCopyShadow", laAboutCopyShadow);
+    Field("laAboutCopy", laAboutCopy);
+    Field("laAboutInfoShadow", laAboutInfoShadow);
+    Field("laAboutInfo", laAboutInfo);
+    Field("laAboutNuvShadow", laAboutNuvShadow);
+    Field("laAboutNuv", laAboutNuv);
+    Handler("FormCreate", &TFormAbout::FormCreate);
+    Handler("FormKeyPress", &TFormAbout::FormKeyPress);
+    LoadFromResource("TFORMABOUT");
+}
+
+void TFormAbout::FormCreate(TObject*)
+{
+    CoverScreenWithLogoBitmap(*this, imAboutNuvQuib);
+    Font().SetColor(LogoColor);
+    Font().SetSize(FontPointsForWidth(Width()));
+#ifdef ABOUT_BETA_LABELS
+    PaintInLogoColor({laAboutQuib, laAboutBeta, laAboutCopy, laAboutTitle, laAboutNuv, laAboutInfo});
+#else
+    PaintInLogoColor({laAboutQuib, laAboutCopy, laAboutTitle, laAboutNuv, laAboutInfo});
+#endif
+    PlaceLogoAndTagline(*laAboutNuv, *laAboutNuvShadow, *laAboutInfo, *laAboutInfoShadow);
+}
+
+// A modal window closes by taking a modal result.
+void TFormAbout::FormKeyPress(TObject*, char&)
+{
+    SetModalResult(mrCancel);
+}
+
+void ShowAboutBox()
+{
+    Application->CreateForm(FormAbout);
+    const std::unique_ptr<TFormAbout> about(FormAbout);
+    FormAbout->ShowModal();
+    FormAbout = nullptr;
+}

@@ -1,0 +1,32 @@
+// The program entry: the application, the main window and the command-line
+// argument, then the message loop.
+#include "shell/main.h"
+#include "vcl/sysutils_exceptions.h"
+
+namespace {
+
+// An argument naming an archive (".J" in it) is shown as the archive, unless it
+// is the archive already shown.
+void OpenArgument(const AnsiString& argument)
+{
+    const AnsiString upper = AnsiUpperCase(argument);
+    if (argument.empty() || upper == AnsiUpperCase(FormMain->edArchive->Text())) return;
+    if (upper.find(".J") != AnsiString::npos) FormMain->edArchive->SetText(argument);
+}
+
+}  // namespace
+
+int WinMain(const AnsiString& CommandLine)
+{
+    try {
+        Application->Initialize();
+        Application->SetTitle("Quib 1.4");
+        Application->SetHelpFile("");
+        Application->CreateForm(FormMain);
+        OpenArgument(CommandLine);
+        Application->Run();
+    } catch (const Exception& e) {
+        Application->ShowException(e);
+    }
+    return 0;
+}

@@ -1,0 +1,136 @@
+// Start and close of the main window: the entry routine's argument, the creation
+// steps, the save question at close, the menus' small handlers.
+#include "common/about.h"
+#include "common/splash.h"
+#include "platform/environment.h"
+#include "shell/tests/quib_fixture.h"
+#include "vcl/comctrls.h"
+#include "vcl/grids.h"
+#include "vcl/sysutils_dates.h"
+
+namespace {
+
+using EntryRoutine = QuibEnvironment;
+
+TEST_F(EntryRoutine, ArgumentWithDotJIsShownAsTheArchive)
+{
+    const struct {
+        const char* argument;
+        const char* archive;
+    } cases[] = {
+        {"", ""},
+        {"/arc/backup.j", "/arc/backup.j"},
+        {"/cfg/my.cfg", ""},
+        {"/data.job/my.cfg", "/data.job/my.cfg"},
+    };
+    for (const auto& c : cases) {
+        Script->OnMessageLoop([] { FormMain->Close(); });
+        EXPECT_EQ(WinMain(c.argument), 0);
+        EXPECT_EQ(FormMain->edArchive->Text(), c.archive) << c.argument;
+        EXPECT_EQ(Application->Title(), "Quib 1.4");
+        FreeMainForm();
+    }
+}
+
+using Creation = QuibEnvironment;
+
+TEST_F(Creation, PreparesTheWindow)
+{
+    CreateMainForm();
+    EXPECT_EQ(ExeDirectory, ProgramDirectory().string() + "/");
+    EXPECT_EQ(SleptMilliseconds, 3000);
+    EXPECT_EQ(FormSplash, nullptr);
+    EXPECT_EQ(FormMain->book->ActivePage(), FormMain->taView);
+    EXPECT_EQ(FormMain->stChapter->Cells(3, 0), "Created");
+    EXPECT_EQ(FormMain->daBefore->DateTime(), Date() + EncodeTime(23, 59, 59, 0));
+    EXPECT_EQ(FormMain->daAfter->DateTime(), Date());
+    EXPECT_TRUE(Script->Boxes().empty());
+}
+
+TEST_F(Creation, InterpreterNameIsTheBaseNameOfComspec)
+{
+    const struct {
+        const char* comspec;
+        const char* shell;
+    } cases[] = {
+        {"/usr/local/bin/CMD.EXE", "CMD"},
+        {"/bin/COMMAND.COM", "COMMAND"},
+        {"/bin/sh", "sh"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        platform::SetEnv("COMSPEC", c.comspec);
+        CreateMainForm();
+        EXPECT_EQ(ShellName, c.shell) << c.comspec;
+        FreeMainForm();
+    }
+}
+
+class Closing : public QuibForm {
+protected:
+    void ChangeASwitch() { Form().chRecurse->SetChecked(true); }
+};
+
+TEST_F(Closing, WithoutChangesAsksNothing)
+{
+    Form().Exit1->UserClick();
+    EXPECT_TRUE(Script->Boxes().empty());
+    EXPECT_FALSE(Form().Visible());
+}
+
+TEST_F(Closing, NoLeavesTheChangeOutOfTheSets)
+{
+    ChangeASwitch();
+    Script->AnswerBox(IDNO, "Save Configuration");
+    Form().Close();
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes()[0].caption, "Confirmation");
+    EXPECT_EQ(Script->Boxes()[0].flags, MB_ICONQUESTION | MB_YESNO);
+    EXPECT_EQ(SwitchSets[0], "");
+    EXPECT_TRUE(SwitchSetsModified);
+}
+
+TEST_F(Closing, YesWithAChosenFileStoresTheCurrentSwitches)
+{
+    ChangeASwitch();
+    Script->AnswerBox(IDYES, "Save Configuration");
+    Script->AcceptFile((ProgramDirectory() / "mine.QCF").string());
+    Form().Close();
+    ASSERT_EQ(Script->FileDialogs().size(), 1u);
+    EXPECT_EQ(Script->FileDialogs()[0].filter, "Quib Configurations (*.QCF)|*.QCF|JAR Configurations (*.CFG)|*.CFG");
+    EXPECT_EQ(SwitchSets[0], "-r ");
+    EXPECT_FALSE(SwitchSetsModified);
+}
+
+TEST_F(Closing, YesWithTheDialogCancelledStoresNothing)
+{
+    ChangeASwitch();
+    Script->AnswerBox(IDYES, "Save Configuration");
+    Script->CancelFileDialog();
+    Form().Close();
+    EXPECT_EQ(SwitchSets[0], "");
+    EXPECT_TRUE(SwitchSetsModified);
+}
+
+TEST_F(Closing, AnEarlierStoredChangeAsksToo)
+{
+    ChangeASwitch();
+    Form().raCommandExtract->SetChecked(true);
+    Script->AnswerBox(IDNO, "Save Configuration");
+    Form().Close();
+    EXPECT_EQ(Script->Boxes().size(), 1u);
+}
+
+using AboutBox = QuibForm;
+
+TEST_F(AboutBox, EachShowingIsANewWindowClosedByACharacterKey)
+{
+    for (char key : {'a', '\r'}) {
+        Script->WorkModal([key](TForm& about) { about.UserKey(KeyCodeOfChar(key), key); });
+        Form().About3->UserClick();
+        EXPECT_EQ(FormAbout, nullptr);
+    }
+    EXPECT_EQ(Script->ModalCount(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// Running the checked command against the JAR32 stand-in, which logs the words
+// it receives and can be told which exit code to end with.
+#include <fstream>
+#include <iterator>
+
+#include "platform/environment.h"
+#include "shell/tests/quib_fixture.h"
+#include "vcl/filectrl.h"
+
+namespace {
+
+const char* const kViewOutputHint = "\nCheck \"Options|View Output\" and execute\nthe command again to view the error.";
+
+class Runner : public QuibForm {
+protected:
+    Runner()
+    {
+        std::filesystem::create_directory(WorkFolder());
+        Form().Directory->SetDirectory(WorkFolder().string());
+        Form().edArchive->SetText("my backup.j");
+    }
+
+    std::filesystem::path WorkFolder() const { return ProgramDirectory() / "work"; }
+
+    void Run() { Form().buGoClick(Form().raCommandAddFile); }
+
+    // The words of the only start, argv[0] included, after the JAR_CFG_FILE field.
+    std::string OnlyStart() const
+    {
+        const std::vector<std::string> starts = Jar32Starts();
+        EXPECT_EQ(starts.size(), 1u);
+        return starts.empty() ? "" : starts.front();
+    }
+};
+
+TEST_F(Runner, MasksReachJar32AsSeparateWordsAndTheArchiveAsOne)
+{
+    std::ofstream(WorkFolder() / "notes.txt") << "notes";
+    Form().edContentMask->SetText("*.TXT *.DOC");
+    Form().chRecurse->SetChecked(true);
+    Script->AnswerBox(IDOK, "Success.");
+    Run();
+    EXPECT_EQ(OnlyStart(), "-\tJAR32.EXE\ta\tmy backup.j\t*.TXT\t*.DOC\t-r");
+    EXPECT_EQ(std::filesystem::current_path(), WorkFolder());
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes()[0].caption, "Jar execution terminated");
+    EXPECT_EQ(Script->Boxes()[0].flags, MB_ICONWARNING | MB_OK);
+    EXPECT_EQ(SwitchSets[0], "-r ");
+    EXPECT_EQ(Form().StatusBar1->SimpleText(), "JAR32.EXE a \"my backup.j\" *.TXT *.DOC -r ");
+}
+
+TEST_F(Runner, ListFileHoldsTheSelectedNamesInListOrderWithCrLf)
+{
+    for (const char* name : {"a.txt", "b.txt", "c d.txt", "e.txt"}) std::ofstream(WorkFolder() / name) << name;
+    Form().FileList->SetDirectory(WorkFolder().string());
+    for (int index : {0, 2, 3}) Form().FileList->SetSelected(index, true);
+    Form().raContentList->SetChecked(true);
+    Form().edContentList->SetText("QUIB LIST.LST");
+    Form().chContentUpdate->SetChecked(true);
+    ForceJar32Exit(0);
+    Script->AnswerBox(IDOK, "Success.");
+    Run();
+    std::ifstream list(WorkFolder() / "QUIB LIST.LST", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(list), {}), "a.txt\r\nc d.txt\r\ne.txt\r\n");
+    EXPECT_EQ(OnlyStart(), "-\tJAR32.EXE\ta\tmy backup.j\t!QUIB LIST.LST");
+}
+
+TEST_F(Runner, ListFileWithNothingSelectedIsEmpty)
+{
+    std::ofstream(WorkFolder() / "QUIB.LST") << "old";
+    Form().edContentList->SetText("QUIB.LST");
+    Form().chContentUpdate->SetChecked(true);
+    ForceJar32Exit(0);
+    Script->AnswerBox(IDOK, "Success.");
+    Run();
+    EXPECT_EQ(std::filesystem::file_size(WorkFolder() / "QUIB.LST"), 0u);
+}
+
+TEST_F(Runner, ListFileNamedWithItsOwnFolderIsWrittenWhereJar32ReadsIt)
+{
+    const std::filesystem::path elsewhere = ProgramDirectory() / "lists" / "my.lst";
+    std::filesystem::create_directory(elsewhere.parent_path());
+    Form().edContentList->SetText(elsewhere.string());
+    Form().chContentUpdate->SetChecked(true);
+    ForceJar32Exit(0);
+    Script->AnswerBox(IDOK, "Success.");
+    Run();
+    EXPECT_TRUE(std::filesystem::exists(elsewhere));
+}
+
+TEST_F(Runner, MismatchQuestionNamesBothCommandsAndNoRunsNothing)
+{
+    Form().chRecurse->SetChecked(true);
+    Form().raCommandExtract->SetChecked(true);
+    Script->AnswerBox(IDNO, "Was that your intention?");
+    Form().buGoClick(nullptr);
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    const MessageBoxRequest& question = Script->Boxes()[0];
+    EXPECT_EQ(question.text,
+              "Quib uses a separate set of switches for each command.\n"
+              "Uncheck 'Options|Detect Switch Mismatch' to disable this trap.\n\n"
+              "The last command altered was 'Add Files'\n"
+              "You have now chosen to execute 'Extract Files'\n\n"
+              "Was that your intention?");
+    EXPECT_EQ(question.caption, "Confirmation");
+    EXPECT_EQ(question.flags, MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2);
+    EXPECT_TRUE(Jar32Starts().empty());
+    EXPECT_EQ(LastAlteredCommand, 0);
+}
+
+TEST_F(Runner, YesRunsAndTheNextRunAsksAgain)
+{
+    Form().chRecurse->SetChecked(true);
+    Form().raCommandExtract->SetChecked(true);
+    ForceJar32Exit(0);
+    Script->AnswerBox(IDYES, "Was that your intention?");
+    Script->AnswerBox(IDOK, "Success.");
+    Script->AnswerBox(IDNO, "Was that your intention?");
+    Form().buGoClick(nullptr);
+    Form().buGoClick(nullptr);
+    EXPECT_EQ(Jar32Starts().size(), 1u);
+}
+
+TEST_F(Runner, ChangingTheCurrentCommandsSwitchesAsksNothing)
+{
+    Form().chRecurse->SetChecked(true);
+    Form().raCommandExtract->SetChecked(true);
+    Form().chYes->SetChecked(true);
+    ForceJar32Exit(0);
+    Script->AnswerBox(IDOK, "Success.");
+    Form().buGoClick(nullptr);
+    EXPECT_EQ(LastAlteredCommand, 6);
+    EXPECT_EQ(SwitchSets[6], "-y ");
+}
+
+TEST_F(Runner, MissingJar32IsAStartFailure)
+{
+    platform::SetEnv("PATH", ProgramDirectory().string());
+    Script->AnswerBox(IDOK, "Path or file not found.");
+    Run();
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes()[0].text, "Path or file not found.");
+    EXPECT_EQ(Script->Boxes()[0].caption, "Error executing Jar");
+    EXPECT_EQ(Script->Boxes()[0].flags, MB_ICONSTOP | MB_OK);
+}
+
+TEST_F(Runner, ExitCodesBecomeTheirTexts)
+{
+    const struct {
+        int code;
+        std::string text;
+    } cases[] = {
+        {0, "Success."},
+        {1, "Warning." + std::string(kViewOutputHint)},
+        {4, "Unclassified." + std::string(kViewOutputHint)},
+        {7, "User error - bad parameters." + std::string(kViewOutputHint)},
+        {11, "User termination - Ctrl-C." + std::string(kViewOutputHint)},
+        {12, "Unclassified." + std::string(kViewOutputHint)},
+    };
+    for (const auto& c : cases) {
+        ForceJar32Exit(c.code);
+        Script->AnswerBox(IDOK);
+        Run();
+        ASSERT_FALSE(Script->Boxes().empty());
+        EXPECT_EQ(Script->Boxes().back().text, c.text) << c.code;
+    }
+}
+
+TEST_F(Runner, SuppressSuccessHidesOnlyTheSuccessBox)
+{
+    Form().SuppressSuccess->SetChecked(true);
+    ForceJar32Exit(0);
+    Run();
+    EXPECT_TRUE(Script->Boxes().empty());
+    ForceJar32Exit(1);
+    Script->AnswerBox(IDOK, "Warning.");
+    Run();
+    EXPECT_EQ(Script->Boxes().size(), 1u);
+}
+
+TEST_F(Runner, ViewOutputRunsThroughTheInterpreterAndShowsNoBox)
+{
+    Form().ViewOutput->SetChecked(true);
+    Form().edContentMask->SetText("*.TXT");
+    ForceJar32Exit(1);
+    Run();
+    EXPECT_TRUE(Script->Boxes().empty());
+    const std::string start = OnlyStart();
+    EXPECT_TRUE(start.ends_with("JAR32.EXE\ta\tmy backup.j\t*.TXT")) << start;
+}
+
+TEST_F(Runner, ViewOutputStillReportsAMissingInterpreter)
+{
+    Form().ViewOutput->SetChecked(true);
+    platform::SetEnv("COMSPEC", (ProgramDirectory() / "NOSUCH.EXE").string());
+    Script->AnswerBox(IDOK, "Path or file not found.");
+    Run();
+    EXPECT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_TRUE(Jar32Starts().empty());
+}
+
+TEST_F(Runner, ConfigurationFileIsNamedToJar32OnlyWhenUsed)
+{
+    platform::SetEnv("JAR_CFG_FILE", "/somewhere/else.cfg");
+    ForceJar32Exit(0);
+    Script->AnswerBox(IDOK, "Success.");
+    Run();
+    EXPECT_EQ(OnlyStart().substr(0, 2), "-\t");
+
+    Form().chSaveConfig->SetChecked(true);
+    Script->AnswerBox(IDOK, "Success.");
+    Run();
+    const std::string expected = (ProgramDirectory() / "Quib.QCF").string();
+    EXPECT_EQ(ConfigFileName, expected);
+    EXPECT_EQ(Jar32Starts().back().substr(0, expected.size() + 2), "=" + expected + "\t");
+}
+
+}  // namespace
