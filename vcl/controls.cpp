@@ -191,24 +191,31 @@ void TControl::Repaint() const
     else if (Peer()) Peer()->RepaintNow();
 }
 
+bool TControl::ReachableByUser() const
+{
+    for (const TControl* c = this; c; c = c->parent_)
+        if (!c->enabled_) return false;
+    return true;
+}
+
 void TControl::UserClick()
 {
-    UserAction([this] { ClickByUser(); });
+    if (ReachableByUser()) UserAction([this] { ClickByUser(); });
 }
 
 void TControl::UserDblClick()
 {
-    UserAction([this] { DblClick(); });
+    if (ReachableByUser()) UserAction([this] { DblClick(); });
 }
 
 void TControl::UserMouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    UserAction([&] { MouseUp(button, shift, x, y); });
+    if (ReachableByUser()) UserAction([&] { MouseUp(button, shift, x, y); });
 }
 
 void TControl::UserMouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    UserAction([&] { MouseDown(button, shift, x, y); });
+    if (ReachableByUser()) UserAction([&] { MouseDown(button, shift, x, y); });
 }
 
 void TControl::ClickByUser()
@@ -440,6 +447,7 @@ void TWinControl::KeyAction(Word, char, TShiftState) {}
 
 void TWinControl::UserKey(Word key, char ch, TShiftState shift)
 {
+    if (!ReachableByUser()) return;
     UserAction([&] {
         Word down = key;
         KeyDown(down, shift);

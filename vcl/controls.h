@@ -148,6 +148,8 @@ public:
     // What a person does, as the window layer and the form tests report it. Each
     // runs inside the application's guard: an escaping exception is shown in the
     // standard error box and the program goes on.
+    // A control that is disabled, or inside a disabled container, takes no clicks.
+    bool ReachableByUser() const;
     void UserClick();
     void UserDblClick();
     void UserMouseUp(TMouseButton button, TShiftState shift, int x, int y);

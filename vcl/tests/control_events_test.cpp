@@ -89,6 +89,23 @@ TEST_F(Controls, EditTextAndClearRunOnChangeWhenTheTextChanges)
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(Controls, DisabledControlsAndControlsInDisabledContainersTakeNoInput)
+{
+    auto* panel = Make<TPanel>(form, form, "panel");
+    auto* box = Make<TCheckBox>(form, panel, "box");
+    auto* ed = Make<TEdit>(form, panel, "ed");
+    Watch(box);
+    panel->SetEnabled(false);
+    box->UserClick();
+    ed->UserType("a");
+    panel->SetEnabled(true);
+    box->SetEnabled(false);
+    box->UserClick();
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(ed->Text(), "");
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Controls, MenuItemClickRunsOnlyWhenEnabled)
 {
     TMainMenu menu(form);
