@@ -1,0 +1,127 @@
+// The Config tab's Source and Target groups, each showing the table entry of its
+// format, and REARJ's configuration file kept in step with the table.
+#include "convert/main.h"
+#include "convert/rearj_config.h"
+#include "shell/keyvalue/text_file.h"
+
+namespace {
+
+constexpr int kCannotOpen = 1;
+
+// The edits and boxes of one group, which show one entry.
+struct FormatGroup {
+    TEdit* addPath;
+    TEdit* addSwitch;
+    TEdit* extractPath;
+    TEdit* extractSwitch;
+    TCheckBox* system;
+    TCheckBox* directory;
+};
+
+FormatGroup SourceGroup(const TFormMain& form)
+{
+    return {form.edSourceAddPath, form.edSourceAddSwitch, form.edSourceExtractPath, form.edSourceExtractSwitch,
+            form.chSourceSystem, form.chSourceDirectory};
+}
+
+FormatGroup TargetGroup(const TFormMain& form)
+{
+    return {form.edTargetAddPath, form.edTargetAddSwitch, form.edTargetExtractPath, form.edTargetExtractSwitch,
+            form.chTargetSystem, form.chTargetDirectory};
+}
+
+// A group whose add path is empty stores nothing: the entry keeps what it had.
+void StoreGroup(const FormatGroup& group, const AnsiString& format)
+{
+    const int slot = FormatIndex(format);
+    if (slot < 0 || Trim(group.addPath->Text()).empty()) return;
+    Switches& entry = SwitchTable[slot];
+    entry.AddPath = Trim(group.addPath->Text());
+    entry.AddSwitch = Trim(group.addSwitch->Text());
+    entry.ExtractPath = Trim(group.extractPath->Text());
+    entry.ExtractSwitch = Trim(group.extractSwitch->Text());
+    entry.SupportFlags = AnsiString(group.system->Checked() ? "A" : "") + (group.directory->Checked() ? "D" : "");
+}
+
+void ShowGroup(const FormatGroup& group, const AnsiString& format)
+{
+    const int slot = FormatIndex(format);
+    if (slot < 0) return;
+    const Switches& entry = SwitchTable[slot];
+    group.addPath->SetText(entry.AddPath);
+    group.addSwitch->SetText(entry.AddSwitch);
+    group.extractPath->SetText(entry.ExtractPath);
+    group.extractSwitch->SetText(entry.ExtractSwitch);
+    group.system->SetChecked(entry.SupportFlags.find('A') != AnsiString::npos);
+    group.directory->SetChecked(entry.SupportFlags.find('D') != AnsiString::npos);
+}
+
+AnsiString ReArjConfigPath(const TFormMain& form)
+{
+    return form.edPath->Text() + "/ReArj.CFG";
+}
+
+}  // namespace
+
+void TFormMain::SaveSource()
+{
+    StoreGroup(SourceGroup(*this), SourceFormat);
+}
+
+void TFormMain::GetSource()
+{
+    ShowGroup(SourceGroup(*this), SourceFormat);
+}
+
+void TFormMain::SaveTarget()
+{
+    StoreGroup(TargetGroup(*this), TargetFormat);
+}
+
+void TFormMain::GetTarget()
+{
+    ShowGroup(TargetGroup(*this), TargetFormat);
+}
+
+void TFormMain::edArchiveChange(TObject*)
+{
+    SaveSource();
+    SourceFormat = ArchiveFormat(edArchive->Text());
+    grSource->SetCaption("Source (" + SourceFormat + ")");
+    GetSource();
+}
+
+// What the groups show replaces their entries before the table is written.
+int TFormMain::SaveReArj()
+{
+    SaveSource();
+    SaveTarget();
+    return keyvalue::WriteTextFile(ReArjConfigPath(*this), ReArjConfigText(SwitchTable, edExternal->Text()))
+        .value_or(kCannotOpen);
+}
+
+int TFormMain::LoadReArj()
+{
+    ReArjConfigReader reader(SwitchTable);
+    const auto closed =
+        keyvalue::ReadTextPieces(ReArjConfigPath(*this), [&](const std::string& line) { reader.Feed(line); });
+    if (!closed) {
+        Application->MessageBox("Cannot find ReArj.CFG.", "Fatal Error", MB_OK | MB_ICONSTOP);
+        return kCannotOpen;
+    }
+    if (reader.External()) edExternal->SetText(*reader.External());
+    GetTarget();
+    grTarget->SetCaption("Target (" + TargetFormat + ")");
+    return *closed;
+}
+
+void TFormMain::edPathExit(TObject*)
+{
+    LoadReArj();
+}
+
+void TFormMain::RegisterFormatHandlers()
+{
+    Handler("edArchiveChange", &TFormMain::edArchiveChange);
+    Handler("edPathExit", &TFormMain::edPathExit);
+}

@@ -1,0 +1,134 @@
+// The boxes that switch an edit or a group of boxes on and off, and the panels
+// that untick their box when the person leaves them with an empty edit. A
+// switched-on edit turns white; a switched-off one is cleared and turns silver.
+// The focus does not move.
+#include "convert/main.h"
+
+namespace {
+
+void SwitchEdit(TEdit& edit, bool on)
+{
+    edit.SetEnabled(on);
+    if (on) {
+        edit.SetColor(clWhite);
+        return;
+    }
+    edit.SetColor(clSilver);
+    edit.Clear();
+}
+
+void UntickWhenEmpty(TCheckBox& box, const TEdit& edit)
+{
+    if (Trim(edit.Text()).empty()) box.SetChecked(false);
+}
+
+void TickFormats(TFormMain& form, bool ticked)
+{
+    for (TCheckBox* TFormMain::*box : FormatBoxes) (form.*box)->SetChecked(ticked);
+}
+
+}  // namespace
+
+void TFormMain::chWorkClick(TObject*)
+{
+    SwitchEdit(*edWork, chWork->Checked());
+}
+
+void TFormMain::chExcludeClick(TObject*)
+{
+    SwitchEdit(*edExclude, chExclude->Checked());
+}
+
+void TFormMain::chPreClick(TObject*)
+{
+    SwitchEdit(*edPre, chPre->Checked());
+}
+
+void TFormMain::chPostClick(TObject*)
+{
+    SwitchEdit(*edPost, chPost->Checked());
+}
+
+void TFormMain::paWorkExit(TObject*)
+{
+    UntickWhenEmpty(*chWork, *edWork);
+}
+
+void TFormMain::paExcludeExit(TObject*)
+{
+    UntickWhenEmpty(*chExclude, *edExclude);
+}
+
+void TFormMain::paPreExit(TObject*)
+{
+    UntickWhenEmpty(*chPre, *edPre);
+}
+
+void TFormMain::paPostExit(TObject*)
+{
+    UntickWhenEmpty(*chPost, *edPost);
+}
+
+// Ticking "Backup Extension" ticks "Default": the backup then takes REARJ's own
+// extension.
+void TFormMain::chBackupClick(TObject*)
+{
+    chBackupDefault->SetEnabled(chBackup->Checked());
+    chBackupDefault->SetChecked(chBackup->Checked());
+    chBackupDefaultClick(chBackupDefault);
+}
+
+void TFormMain::chBackupDefaultClick(TObject*)
+{
+    SwitchEdit(*edBackup, chBackup->Checked() && !chBackupDefault->Checked());
+}
+
+void TFormMain::chConvertClick(TObject*)
+{
+    const bool on = chConvert->Checked();
+    biAll->SetEnabled(on);
+    biNone->SetEnabled(on);
+    if (!on) biNoneClick(biNone);
+    for (TCheckBox* TFormMain::*box : FormatBoxes) (this->*box)->SetEnabled(on);
+}
+
+void TFormMain::biAllClick(TObject*)
+{
+    TickFormats(*this, true);
+}
+
+void TFormMain::biNoneClick(TObject*)
+{
+    TickFormats(*this, false);
+}
+
+// Logging switched on selects "Append"; switched off, neither mode is selected.
+void TFormMain::chLogClick(TObject*)
+{
+    const bool on = chLog->Checked();
+    raLogAppend->SetEnabled(on);
+    raLogAppend->SetChecked(on);
+    raLogOverwrite->SetEnabled(on);
+    raLogOverwrite->SetChecked(false);
+    if (!on) riLog->Clear();
+    SwitchEdit(*edLog, on);
+}
+
+void TFormMain::RegisterInterlockHandlers()
+{
+    Handler("chWorkClick", &TFormMain::chWorkClick);
+    Handler("chExcludeClick", &TFormMain::chExcludeClick);
+    Handler("chPreClick", &TFormMain::chPreClick);
+    Handler("chPostClick", &TFormMain::chPostClick);
+    Handler("paWorkExit", &TFormMain::paWorkExit);
+    Handler("paExcludeExit", &TFormMain::paExcludeExit);
+    Handler("paPreExit", &TFormMain::paPreExit);
+    Handler("paPostExit", &TFormMain::paPostExit);
+    Handler("chBackupClick", &TFormMain::chBackupClick);
+    Handler("chBackupDefaultClick", &TFormMain::chBackupDefaultClick);
+    Handler("chConvertClick", &TFormMain::chConvertClick);
+    Handler("biAllClick", &TFormMain::biAllClick);
+    Handler("biNoneClick", &TFormMain::biNoneClick);
+    Handler("chLogClick", &TFormMain::chLogClick);
+    Handler("FormResize", &TFormMain::FormResize);
+}

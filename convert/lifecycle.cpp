@@ -1,0 +1,71 @@
+// The main window's creation and close, and the small handlers of its menus and
+// logo.
+#include <memory>
+
+#include "common/about.h"
+#include "common/splash.h"
+#include "convert/main.h"
+#include "platform/environment.h"
+#include "platform/process.h"
+
+namespace {
+
+constexpr const char* kDefaultSetup = "Convert.CCF";
+
+// The base name of the interpreter COMSPEC names, without its extension. Without
+// a "." the whole base name stands.
+AnsiString InterpreterBaseName()
+{
+    const AnsiString name = ExtractFileName(platform::GetEnv("comspec").value_or(""));
+    return name.substr(0, name.find('.'));
+}
+
+}  // namespace
+
+void TFormMain::FormCreate(TObject*)
+{
+    ExeName = Application->ExeName();
+    ExeDirectory = ExtractFilePath(ExeName);
+    ShowSplash();
+    PageControl->SetActivePage(taDetails);
+    StatusBar->SetSimplePanel(true);
+    LoadConvert();
+    LoadReArj();
+    if (Option("AutoLoad").Checked()) LoadConfig(ExeDirectory + kDefaultSetup);
+    ShellName = InterpreterBaseName();
+}
+
+// Nothing is asked and no failed write is reported: the window closes in any case.
+void TFormMain::FormClose(TObject*, TCloseAction&)
+{
+    SaveConvert();
+    if (Option("AutoSave").Checked()) SaveConfig(ExeDirectory + kDefaultSetup);
+    SaveReArj();
+}
+
+void TFormMain::Exit1Click(TObject*)
+{
+    Close();
+}
+
+void TFormMain::About2Click(TObject*)
+{
+    Application->CreateForm(FormAbout);
+    const std::unique_ptr<TFormAbout> about(FormAbout);
+    FormAbout->ShowModal();
+    FormAbout = nullptr;
+}
+
+void TFormMain::laNuvMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    platform::StartDetached({"EXPLORER.EXE"});
+}
+
+void TFormMain::RegisterLifecycleHandlers()
+{
+    Handler("FormCreate", &TFormMain::FormCreate);
+    Handler("FormClose", &TFormMain::FormClose);
+    Handler("Exit1Click", &TFormMain::Exit1Click);
+    Handler("About2Click", &TFormMain::About2Click);
+    Handler("laNuvMouseUp", &TFormMain::laNuvMouseUp);
+}

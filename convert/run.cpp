@@ -1,0 +1,142 @@
+// The target radio buttons: a click makes its format the target and previews the
+// command, a double click runs REARJ on the source archive and reports how it
+// ended.
+#include <cerrno>
+#include <utility>
+
+#include "convert/main.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace {
+
+constexpr const char* kProgram = "/ReArj.EXE";
+constexpr const char* kDefaultLog = "ReArj.LOG";
+constexpr const char* kUnclassified = "Unclassified.";
+
+constexpr std::pair<TRadioButton* TFormMain::*, const char*> kTargets[] = {
+    {&TFormMain::raARC, "ARC"}, {&TFormMain::raARJ, "ARJ"}, {&TFormMain::raDWC, "DWC"},
+    {&TFormMain::raHYP, "HYP"}, {&TFormMain::raJAR, "J"},   {&TFormMain::raLZH, "LZH"},
+    {&TFormMain::raLZS, "LZS"}, {&TFormMain::raPAK, "PAK"}, {&TFormMain::raRAR, "RAR"},
+    {&TFormMain::raUC2, "UC2"}, {&TFormMain::raYC, "YC"},   {&TFormMain::raZIP, "ZIP"},
+    {&TFormMain::raZOO, "ZOO"},
+};
+
+constexpr std::pair<int, const char*> kStartFailures[] = {
+    {ENOENT, "Path or file not found."},
+    {ENOMEM, "Not enough memory."},
+    {EINVAL, "Invalid argument."},
+    {E2BIG, "Argument list too long."},
+    {ENOEXEC, "Exec format error."},
+};
+
+// REARJ's exit codes from 0 on.
+constexpr const char* kExitCodeTexts[] = {
+    "Success!",
+    "File not found.",
+    "Not a configured archive.",
+    "Target archive already exists.",
+    "Not enough disk space.",
+    "User skipped or user did not\nselect backup option.",
+    "Unpack error. Check the\nsource specification. Source\nmay be password protected.",
+    "Pack error. Check the\ntarget spccification.",
+    "Target cannot support directories.",
+    "Wrong file count.",
+    "Wrong byte count.",
+    "Internal archive REARJ error.",
+    "Rename archive error.",
+    "External command error (virus?).",
+};
+
+const char* StartFailureText(int error)
+{
+    for (const auto& [condition, text] : kStartFailures)
+        if (condition == error) return text;
+    return kUnclassified;
+}
+
+const char* ExitCodeText(int code)
+{
+    constexpr int known = sizeof kExitCodeTexts / sizeof kExitCodeTexts[0];
+    return code >= 0 && code < known ? kExitCodeTexts[code] : "Window closed.";
+}
+
+AnsiString Quoted(const AnsiString& text)
+{
+    return "\"" + text + "\"";
+}
+
+// "Overwrite" starts a fresh log; "Append", or neither mode, keeps it.
+AnsiString PrepareLog(const TFormMain& form)
+{
+    if (!form.raLogOverwrite->Checked()) return form.edLog->Text();
+    const AnsiString log = form.edLog->Text().empty() ? kDefaultLog : form.edLog->Text();
+    if (platform::FileExists(log)) platform::DeleteFile(log);
+    return log;
+}
+
+// Visible: in a console of the command interpreter that stays open after REARJ
+// ends. Otherwise REARJ itself, waited for, with the whole switch text as one
+// argument and the quoted archive as the next.
+platform::StartResult StartReArj(const TFormMain& form, bool visible, const AnsiString& switches)
+{
+    const AnsiString program = form.edPath->Text() + kProgram;
+    const AnsiString archive = Quoted(form.edArchive->Text());
+    if (visible)
+        return platform::RunCommandLine("START /B /WAIT " + ShellName + " /K " + program + " " + switches + " " +
+                                        archive);
+    return platform::StartWait({program, switches, archive});
+}
+
+void ReportRun(const platform::StartResult& result, bool visible)
+{
+    if (result.code == -1) {
+        Application->MessageBox(StartFailureText(result.error), "Convert Execution Error", MB_OK | MB_ICONSTOP);
+        return;
+    }
+    if (visible) return;
+    Application->MessageBox(AnsiString(ExitCodeText(result.code)) +
+                                "\n\nCheck \"Options|View Output\" to examine the error.",
+                            "Convert Execution Terminated", MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace
+
+void TFormMain::EnterReArjDirectory()
+{
+    if (edPath->Text().empty()) throw ERangeError();
+    platform::SetCurrentDrive(AnsiUpperCase(edPath->Text().substr(0, 1))[0]);
+    platform::SetCurrentDirectory(edPath->Text());
+}
+
+void TFormMain::ClickTarget(TObject*)
+{
+    SaveTarget();
+    TargetFormat.clear();
+    for (const auto& [radio, format] : kTargets)
+        if ((this->*radio)->Checked()) TargetFormat = format;
+    GetTarget();
+    grTarget->SetCaption("Target (" + TargetFormat + ")");
+    StatusBar->SetSimpleText("REARJ.EXE" + GetSwitches() + " " + edArchive->Text());
+}
+
+void TFormMain::raARCDblClick(TObject*)
+{
+    if (Option("AutoSave").Checked()) SaveReArj();
+    const AnsiString switches = GetSwitches();
+    StatusBar->SetSimpleText(edPath->Text() + kProgram + switches + " " + Quoted(edArchive->Text()));
+    StatusBar->Repaint();
+    EnterReArjDirectory();
+    const AnsiString log = PrepareLog(*this);
+    const bool visible = Option("ViewOutput").Checked();
+    ReportRun(StartReArj(*this, visible, switches), visible);
+    riLog->Clear();
+    if (GetSwitches().find("/l") != AnsiString::npos) LoadLog(log);
+}
+
+void TFormMain::RegisterRunHandlers()
+{
+    Handler("ClickTarget", &TFormMain::ClickTarget);
+    Handler("raARCDblClick", &TFormMain::raARCDblClick);
+    Handler("edLogKeyPress", &TFormMain::edLogKeyPress);
+}

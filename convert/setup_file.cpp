@@ -1,0 +1,190 @@
+// Setup files (*.CCF): one conversion set-up, the source archive and the options
+// of the Archives, Basic and Logger tabs; and the File menu that loads and saves
+// them.
+#include <array>
+
+#include "convert/main.h"
+#include "shell/keyvalue/key_table.h"
+
+namespace {
+
+using keyvalue::Setting;
+using Rule = keyvalue::KeyRule<TFormMain>;
+
+constexpr int kCannotOpen = -1;
+constexpr const char* kFilter = "Convert Configurations (*.CCF)|*.CCF";
+constexpr const char* kExtension = "CCF";
+constexpr const char* kDefaultLogValue = "DEFAULT";
+constexpr const char* kDefaultBackup = "BAK";
+
+template <TCheckBox* TFormMain::*box>
+std::string BoxText(const TFormMain& form)
+{
+    return keyvalue::YesNo((form.*box)->Checked());
+}
+
+template <TCheckBox* TFormMain::*box>
+void TickBox(TFormMain& form, const Setting& setting)
+{
+    (form.*box)->SetChecked(keyvalue::IsYes(setting.value));
+}
+
+template <TEdit* TFormMain::*edit>
+std::string EditText(const TFormMain& form)
+{
+    return (form.*edit)->Text();
+}
+
+// A text that names files, folders or commands keeps its case: names that differ
+// by case are different names here. Its box is ticked when the text is not empty.
+template <TEdit* TFormMain::*edit, TCheckBox* TFormMain::*box>
+void SetSwitchedText(TFormMain& form, const Setting& setting)
+{
+    (form.*edit)->SetText(setting.written);
+    (form.*box)->SetChecked(!setting.value.empty());
+}
+
+void ReadArchive(TFormMain& form, const Setting& setting)
+{
+    form.edArchive->SetText(setting.written);
+    SourceFormat = ArchiveFormat(form.edArchive->Text());
+    form.grSource->SetCaption("Source (" + SourceFormat + ")");
+    form.GetSource();
+}
+
+// "Convert" follows the format boxes on every setting line.
+void FollowFormatBoxes(TFormMain& form, const Setting&)
+{
+    bool any = false;
+    for (TCheckBox* TFormMain::*box : FormatBoxes) any = any || (form.*box)->Checked();
+    form.chConvert->SetChecked(any);
+}
+
+std::string BackupText(const TFormMain& form)
+{
+    return form.chBackupDefault->Checked() ? kDefaultBackup : form.edBackup->Text();
+}
+
+void ReadBackup(TFormMain& form, const Setting& setting)
+{
+    form.edBackup->Clear();
+    form.chBackup->SetChecked(!setting.value.empty());
+    form.chBackupDefault->SetChecked(setting.value == kDefaultBackup);
+    if (!form.chBackupDefault->Checked()) form.edBackup->SetText(setting.value);
+}
+
+std::string LogText(const TFormMain& form)
+{
+    return form.chLog->Checked() && form.edLog->Text().empty() ? kDefaultLogValue : form.edLog->Text();
+}
+
+void ReadLog(TFormMain& form, const Setting& setting)
+{
+    form.edLog->Clear();
+    form.chLog->SetChecked(!setting.value.empty());
+    if (!form.chLog->Checked()) return;
+    if (setting.value == kDefaultLogValue) {
+        form.LoadLog("ReArj.LOG");
+        return;
+    }
+    form.edLog->SetText(setting.written);
+    form.LoadLog(form.edLog->Text());
+}
+
+constexpr std::array<Rule, 33> kSetupKeys{{
+    {"Archive", EditText<&TFormMain::edArchive>, ReadArchive},
+    {"DeleteOriginal", BoxText<&TFormMain::chDelete>, TickBox<&TFormMain::chDelete>},
+    {"ReportError", [](const TFormMain& form) { return keyvalue::YesNo(!form.chNoError->Checked()); },
+     [](TFormMain& form, const Setting& setting) { form.chNoError->SetChecked(!keyvalue::IsYes(setting.value)); }},
+    {"ConvertDiskette", BoxText<&TFormMain::chDiskette>, TickBox<&TFormMain::chDiskette>},
+    {"CheckIntegrity", BoxText<&TFormMain::chIntegrity>, TickBox<&TFormMain::chIntegrity>},
+    {"OverwriteTarget", BoxText<&TFormMain::chOverwrite>, TickBox<&TFormMain::chOverwrite>},
+    {"QueryConvert", BoxText<&TFormMain::chQuery>, TickBox<&TFormMain::chQuery>},
+    {"RecurseDirectories", BoxText<&TFormMain::chRecurse>, TickBox<&TFormMain::chRecurse>},
+    {"SkipVerify", BoxText<&TFormMain::chSkip>, TickBox<&TFormMain::chSkip>},
+    {"RunExternal", BoxText<&TFormMain::chCommand>, TickBox<&TFormMain::chCommand>},
+    {"SimulateConvert", BoxText<&TFormMain::chSimulate>, TickBox<&TFormMain::chSimulate>},
+    // The external command comes from REARJ's own configuration file.
+    {"ExternalCommand", EditText<&TFormMain::edExternal>, nullptr},
+    {"WorkDirectory", EditText<&TFormMain::edWork>, SetSwitchedText<&TFormMain::edWork, &TFormMain::chWork>},
+    {"ExcludeMask", EditText<&TFormMain::edExclude>, SetSwitchedText<&TFormMain::edExclude, &TFormMain::chExclude>},
+    {"ConvertARC", BoxText<&TFormMain::chConvertARC>, TickBox<&TFormMain::chConvertARC>},
+    {"ConvertARJ", BoxText<&TFormMain::chConvertARJ>, TickBox<&TFormMain::chConvertARJ>},
+    {"ConvertDWC", BoxText<&TFormMain::chConvertDWC>, TickBox<&TFormMain::chConvertDWC>},
+    {"ConvertHYP", BoxText<&TFormMain::chConvertHYP>, TickBox<&TFormMain::chConvertHYP>},
+    {"ConvertJAR", BoxText<&TFormMain::chConvertJAR>, TickBox<&TFormMain::chConvertJAR>},
+    {"ConvertLZH", BoxText<&TFormMain::chConvertLZH>, TickBox<&TFormMain::chConvertLZH>},
+    {"ConvertLZS", BoxText<&TFormMain::chConvertLZS>, TickBox<&TFormMain::chConvertLZS>},
+    {"ConvertPAK", BoxText<&TFormMain::chConvertPAK>, TickBox<&TFormMain::chConvertPAK>},
+    {"ConvertRAR", BoxText<&TFormMain::chConvertRAR>, TickBox<&TFormMain::chConvertRAR>},
+    {"ConvertUC2", BoxText<&TFormMain::chConvertUC2>, TickBox<&TFormMain::chConvertUC2>},
+    {"ConvertYAC", BoxText<&TFormMain::chConvertYAC>, TickBox<&TFormMain::chConvertYAC>},
+    {"ConvertZIP", BoxText<&TFormMain::chConvertZIP>, TickBox<&TFormMain::chConvertZIP>},
+    {"ConvertZOO", BoxText<&TFormMain::chConvertZOO>, TickBox<&TFormMain::chConvertZOO>},
+    {"", nullptr, FollowFormatBoxes},
+    {"BackupExtension", BackupText, ReadBackup},
+    {"PreExecute", EditText<&TFormMain::edPre>, SetSwitchedText<&TFormMain::edPre, &TFormMain::chPre>},
+    {"PostExecute", EditText<&TFormMain::edPost>, SetSwitchedText<&TFormMain::edPost, &TFormMain::chPost>},
+    {"LogConvert", LogText, ReadLog},
+}};
+
+// The current setup file shows in the caption.
+void MakeCurrent(TFormMain& form, const AnsiString& fileName)
+{
+    form.SetCaption("Convert [" + fileName + "]");
+    ConfigFileName = fileName;
+}
+
+}  // namespace
+
+// The per-format commands shown go into the table even when the file cannot be
+// created.
+int TFormMain::SaveConfig(const AnsiString& FileName)
+{
+    SaveSource();
+    SaveTarget();
+    const std::string text =
+        "; ----- Deafult Convert Setup -----\n\n" + keyvalue::SettingLines<TFormMain>(kSetupKeys, *this);
+    const auto closed = keyvalue::WriteTextFile(FileName, text);
+    if (!closed) return kCannotOpen;
+    MakeCurrent(*this, FileName);
+    return *closed;
+}
+
+int TFormMain::LoadConfig(const AnsiString& FileName)
+{
+    const auto closed = keyvalue::ReadSettings<TFormMain>(FileName, kSetupKeys, *this);
+    if (!closed) return kCannotOpen;
+    MakeCurrent(*this, FileName);
+    return *closed;
+}
+
+// A cancelled dialog keeps the current file, which is then loaded again.
+void TFormMain::LoadConfiguration1Click(TObject*)
+{
+    ConfigFileName = GetFile(kFilter, kExtension, ConfigFileName);
+    if (!ConfigFileName.empty()) LoadConfig(ConfigFileName);
+}
+
+void TFormMain::SaveConfiguration1Click(TObject*)
+{
+    SaveConfig(ConfigFileName);
+}
+
+void TFormMain::SaveConfigurationAsClick(TObject*)
+{
+    diSave->SetInitialDir(FolderOf(ConfigFileName));
+    diSave->SetFileName(ConfigFileName);
+    diSave->SetDefaultExt(kExtension);
+    diSave->SetFilter(kFilter);
+    if (!diSave->Execute()) return;
+    ConfigFileName = diSave->FileName();
+    SaveConfig(ConfigFileName);
+}
+
+void TFormMain::RegisterFileHandlers()
+{
+    Handler("LoadConfiguration1Click", &TFormMain::LoadConfiguration1Click);
+    Handler("SaveConfiguration1Click", &TFormMain::SaveConfiguration1Click);
+    Handler("SaveConfigurationAsClick", &TFormMain::SaveConfigurationAsClick);
+}
