@@ -7,9 +7,21 @@ namespace {
 
 constexpr const char* kProgramName = "JAR32.EXE";
 
+// JAR32 splits its command line by the original platform's run-time rules. A
+// name there never held a double quote; one here may, so it is written \" and
+// the backslashes that come to stand before a quote are doubled: every name
+// reaches JAR32 whole, and names without quotes are written as they are.
 AnsiString Quoted(const AnsiString& text)
 {
-    return "\"" + text + "\"";
+    AnsiString quoted = "\"";
+    std::size_t backslashes = 0;
+    for (char c : text) {
+        if (c == '"') quoted.append(backslashes + 1, '\\');
+        backslashes = c == '\\' ? backslashes + 1 : 0;
+        quoted += c;
+    }
+    quoted.append(backslashes, '\\');
+    return quoted + "\"";
 }
 
 }  // namespace

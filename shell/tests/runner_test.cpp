@@ -49,6 +49,27 @@ TEST_F(Runner, MasksReachJar32AsSeparateWordsAndTheArchiveAsOne)
     EXPECT_EQ(Form().StatusBar1->SimpleText(), "JAR32.EXE a \"my backup.j\" *.TXT *.DOC -r ");
 }
 
+TEST_F(Runner, ArchiveNamesWithQuotesOrBackslashesReachJar32Whole)
+{
+    // The log writes a backslash as two.
+    const struct {
+        const char* archive;
+        const char* logged;
+    } cases[] = {
+        {"say \"hi\".j", "say \"hi\".j"},
+        {"back\\\"slash.j", "back\\\\\"slash.j"},
+        {"ends in\\", "ends in\\\\"},
+    };
+    ForceJar32Exit(0);
+    for (const auto& c : cases) {
+        Form().edArchive->SetText(c.archive);
+        Script->AnswerBox(IDOK, "Success.");
+        Run();
+        ASSERT_FALSE(Jar32Starts().empty());
+        EXPECT_EQ(Jar32Starts().back(), std::string("-\tJAR32.EXE\ta\t") + c.logged) << c.archive;
+    }
+}
+
 TEST_F(Runner, ListFileHoldsTheSelectedNamesInListOrderWithCrLf)
 {
     for (const char* name : {"a.txt", "b.txt", "c d.txt", "e.txt"}) std::ofstream(WorkFolder() / name) << name;
