@@ -14,16 +14,22 @@ TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner)
     items_.OnChange = [this] { ItemsChanged(); };
 }
 
-TCustomListBox::ItemFlags& TCustomListBox::Flags(int index)
+void TCustomListBox::CheckIndex(int index) const
 {
     if (index < 0 || index >= static_cast<int>(flags_.size()))
         throw EListError(Format("List index out of bounds (%d)", index));
+}
+
+TCustomListBox::ItemFlags& TCustomListBox::Flags(int index)
+{
+    CheckIndex(index);
     return flags_[static_cast<std::size_t>(index)];
 }
 
 const TCustomListBox::ItemFlags& TCustomListBox::Flags(int index) const
 {
-    return const_cast<TCustomListBox*>(this)->Flags(index);
+    CheckIndex(index);
+    return flags_[static_cast<std::size_t>(index)];
 }
 
 void TCustomListBox::ItemsChanged()
@@ -97,7 +103,7 @@ void TCustomListBox::SelectRange(int from, int to)
 
 void TCustomListBox::SetItemIndex(int index)
 {
-    if (index != -1) Flags(index);
+    if (index != -1) CheckIndex(index);
     if (multiSelect_) SetCurrent(index);
     else SelectOnly(index);
 }

@@ -53,6 +53,7 @@ protected:
     void ResetItems(const std::vector<std::string>& texts);
 
 private:
+    void CheckIndex(int index) const;
     // Carries each item's flags over a change of the texts: items before and after
     // the changed stretch keep theirs by position; inside it an item takes the flags
     // of an old item with the same text, or none.
