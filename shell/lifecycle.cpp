@@ -13,10 +13,13 @@
 namespace {
 
 // The base name of the interpreter COMSPEC names, without its extension. Without
-// a "." the whole base name stands.
+// a "." the whole base name stands; without COMSPEC the interpreter that runs
+// command lines is CMD.EXE, so a visible run starts that one.
 AnsiString InterpreterBaseName()
 {
-    const AnsiString name = ExtractFileName(platform::GetEnv("comspec").value_or(""));
+    AnsiString comspec = platform::GetEnv("comspec").value_or("");
+    if (comspec.empty()) comspec = "CMD.EXE";
+    const AnsiString name = ExtractFileName(comspec);
     return name.substr(0, name.find('.'));
 }
 

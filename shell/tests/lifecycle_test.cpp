@@ -56,7 +56,7 @@ TEST_F(Creation, InterpreterNameIsTheBaseNameOfComspec)
         {"/usr/local/bin/CMD.EXE", "CMD"},
         {"/bin/COMMAND.COM", "COMMAND"},
         {"/bin/sh", "sh"},
-        {"", ""},
+        {"", "CMD"},
     };
     for (const auto& c : cases) {
         platform::SetEnv("COMSPEC", c.comspec);

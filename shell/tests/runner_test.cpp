@@ -210,6 +210,29 @@ TEST_F(Runner, ViewOutputRunsThroughTheInterpreterAndShowsNoBox)
     EXPECT_TRUE(start.ends_with("JAR32.EXE\ta\tmy backup.j\t*.TXT")) << start;
 }
 
+TEST_F(Runner, ViewOutputWithoutComspecRunsThroughCmd)
+{
+    FreeMainForm();
+    platform::SetEnv("COMSPEC", "");
+    CreateMainForm();
+    Form().Directory->SetDirectory(WorkFolder().string());
+    Form().ViewOutput->SetChecked(true);
+    ForceJar32Exit(0);
+    Run();
+    EXPECT_EQ(Jar32Starts().size(), 1u);
+}
+
+TEST_F(Runner, HourGlassShowsOnlyWhileJar32Runs)
+{
+    std::vector<TCursor> cursors;
+    Screen->OnCursorChange = [&cursors](TCursor cursor) { cursors.push_back(cursor); };
+    ForceJar32Exit(0);
+    Script->AnswerBox(IDOK, "Success.");
+    Run();
+    Screen->OnCursorChange = nullptr;
+    EXPECT_EQ(cursors, (std::vector<TCursor>{crHourGlass, crDefault}));
+}
+
 TEST_F(Runner, ViewOutputStillReportsAMissingInterpreter)
 {
     Form().ViewOutput->SetChecked(true);
