@@ -123,14 +123,20 @@ TEST_F(Closing, AnEarlierStoredChangeAsksToo)
 
 using AboutBox = QuibForm;
 
-TEST_F(AboutBox, EachShowingIsANewWindowClosedByACharacterKey)
+TEST_F(AboutBox, EachShowingIsANewWindowClosedByACharacterKeyOnly)
 {
-    for (char key : {'a', '\r'}) {
-        Script->WorkModal([key](TForm& about) { about.UserKey(KeyCodeOfChar(key), key); });
+    const char keys[] = {'a', '7', '\r', '\x1b', '\b'};
+    for (char key : keys) {
+        Script->WorkModal([key](TForm& about) {
+            about.UserKey(VK_LEFT);
+            about.UserKey(VK_SHIFT);
+            EXPECT_EQ(about.ModalResult(), mrNone);
+            about.UserKey(KeyCodeOfChar(key), key);
+        });
         Form().About3->UserClick();
         EXPECT_EQ(FormAbout, nullptr);
     }
-    EXPECT_EQ(Script->ModalCount(), 2);
+    EXPECT_EQ(Script->ModalCount(), 5);
 }
 
 }  // namespace
