@@ -1,0 +1,185 @@
+// Runs of REARJ through the window: a real conversion through the adapter over
+// the real converter, the exit-code and start-failure messages, the log view.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "convert/tests/convert_fixture.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace {
+
+class Run : public ConvertForm {
+protected:
+    Run()
+    {
+        const std::filesystem::path folder = ProgramDirectory() / "archives";
+        std::filesystem::create_directory(folder);
+        WriteFile(folder / "a.txt", "alpha");
+        WriteFile(folder / "b.txt", "bravo");
+        platform::SetCurrentDirectory(folder.string());
+        EXPECT_EQ(platform::StartWait({"arj", "a", "small.ARJ", "a.txt", "b.txt"}).code, 0);
+        std::filesystem::remove(folder / "a.txt");
+        std::filesystem::remove(folder / "b.txt");
+        Form().edArchive->SetText(Archive());
+    }
+    // REARJ runs in its own directory. The adapter takes every word beginning with
+    // "/" for a switch, so the archive is named relative to that directory.
+    static std::string Archive() { return "../archives/small.ARJ"; }
+    std::filesystem::path Converted() const { return ProgramDirectory() / "archives" / "small.ZIP"; }
+    // The files of the converted archive, unpacked into a folder of their own.
+    std::filesystem::path Unpacked() const
+    {
+        const std::filesystem::path folder = ProgramDirectory() / "unpacked";
+        platform::StartWait({"unzip", "-q", Converted().string(), "-d", folder.string()});
+        return folder;
+    }
+    void ConvertToZip()
+    {
+        Form().raZIP->UserClick();
+        Form().raZIP->UserDblClick();
+    }
+};
+
+TEST_F(Run, ConvertsTheSourceArchiveToTheTargetFormatAndReportsSuccess)
+{
+    Script->AnswerBox(IDOK, "Success!");
+    ConvertToZip();
+
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes()[0].text, "Success!\n\nCheck \"Options|View Output\" to examine the error.");
+    EXPECT_EQ(Script->Boxes()[0].caption, "Convert Execution Terminated");
+    EXPECT_EQ(Script->Boxes()[0].flags, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(ReadFile(Unpacked() / "a.txt"), "alpha");
+    EXPECT_EQ(ReadFile(Unpacked() / "b.txt"), "bravo");
+    EXPECT_EQ(Form().StatusBar->SimpleText(),
+              ReArjDirectory().string() + "/ReArj.EXE /tZIP \"" + Archive() + "\"");
+    EXPECT_EQ(platform::CurrentDirectory(), ReArjDirectory().string());
+}
+
+TEST_F(Run, AVisibleRunGoesThroughTheInterpreterAndShowsNoBox)
+{
+    Form().ViewOutput->UserClick();
+    ConvertToZip();
+
+    EXPECT_TRUE(Script->Boxes().empty());
+    EXPECT_TRUE(std::filesystem::exists(Converted()));
+}
+
+// The interpreter gets the archive name inside double quotes; a name that closes
+// them must not make the rest of it a command of its own.
+TEST_F(Run, AnArchiveNameCannotAddACommandToTheVisibleRun)
+{
+    const std::filesystem::path planted = ProgramDirectory() / "planted";
+    Form().ViewOutput->UserClick();
+    Form().edArchive->SetText("x\" & touch " + planted.string() + " & \"");
+    ConvertToZip();
+
+    EXPECT_FALSE(std::filesystem::exists(planted));
+}
+
+TEST_F(Run, AppendWithoutALogNameGivesTheBareSwitchAndAnEmptyView)
+{
+    Script->AnswerBox(IDOK, "Success!");
+    Form().chLog->UserClick();
+    ConvertToZip();
+
+    EXPECT_TRUE(Form().raLogAppend->Checked());
+    EXPECT_EQ(Form().riLog->Text(), "");
+    EXPECT_TRUE(std::filesystem::exists(ReArjDirectory() / "ReArj.LOG"));
+}
+
+TEST_F(Run, OverwriteStartsAFreshLogThatTheViewThenShows)
+{
+    WriteFile(ReArjDirectory() / "conv.log", "an old run\n");
+    Script->AnswerBox(IDOK, "Success!");
+    Form().chLog->UserClick();
+    Form().raLogOverwrite->UserClick();
+    Form().edLog->SetText("conv.log");
+    ConvertToZip();
+
+    EXPECT_EQ(Form().riLog->Text(), ReadFile(ReArjDirectory() / "conv.log"));
+    EXPECT_NE(Form().riLog->Text(), "");
+    EXPECT_EQ(Form().riLog->Text().find("an old run"), std::string::npos);
+}
+
+TEST_F(Run, AnEmptyReArjDirectoryEndsTheRunWithTheRangeErrorAndRunsNothing)
+{
+    // Without a REARJ directory its configuration would be written to the root.
+    Form().AutoSave->UserClick();
+    Form().edPath->SetText("");
+    Script->AnswerBox(IDOK, "Range check error");
+    ConvertToZip();
+
+    EXPECT_EQ(Form().StatusBar->SimpleText(), "/ReArj.EXE /tZIP \"" + Archive() + "\"");
+    EXPECT_FALSE(std::filesystem::exists(Converted()));
+}
+
+TEST_F(Run, AReArjThatCannotBeStartedIsAStartFailure)
+{
+    Form().edPath->SetText(ProgramDirectory().string());
+    Script->AnswerBox(IDOK, "Path or file not found.");
+    ConvertToZip();
+
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes()[0].caption, "Convert Execution Error");
+    EXPECT_EQ(Script->Boxes()[0].flags & MB_ICONMASK, MB_ICONSTOP);
+}
+
+struct ExitCase {
+    int code;
+    const char* text;
+};
+
+constexpr ExitCase kExitCases[] = {
+    {1, "File not found."},
+    {2, "Not a configured archive."},
+    {3, "Target archive already exists."},
+    {4, "Not enough disk space."},
+    {5, "User skipped or user did not\nselect backup option."},
+    {6, "Unpack error. Check the\nsource specification. Source\nmay be password protected."},
+    {7, "Pack error. Check the\ntarget spccification."},
+    {8, "Target cannot support directories."},
+    {9, "Wrong file count."},
+    {10, "Wrong byte count."},
+    {11, "Internal archive REARJ error."},
+    {12, "Rename archive error."},
+    {13, "External command error (virus?)."},
+    {14, "Window closed."},
+    {255, "Window closed."},
+};
+
+// A REARJ that only ends with the code given.
+void PlaceExitingReArj(const std::filesystem::path& folder, int code)
+{
+    const std::filesystem::path program = folder / "ReArj.EXE";
+    WriteFile(program, "#!/bin/sh\nexit " + std::to_string(code) + "\n");
+    chmod(program.c_str(), 0755);
+}
+
+TEST_F(Run, EveryExitCodeHasItsMessage)
+{
+    const std::filesystem::path folder = ProgramDirectory() / "exiting";
+    std::filesystem::create_directory(folder);
+    Form().edPath->SetText(folder.string());
+    for (const ExitCase& c : kExitCases) {
+        PlaceExitingReArj(folder, c.code);
+        Script->ClearRecords();
+        Script->AnswerBox(IDOK);
+        Form().raZIP->UserDblClick();
+        ASSERT_EQ(Script->Boxes().size(), 1u) << c.code;
+        EXPECT_EQ(Script->Boxes()[0].text, std::string(c.text) + "\n\nCheck \"Options|View Output\" to examine the error.");
+    }
+}
+
+TEST_F(Run, TheMissingArchiveIsReportedByTheRealConverter)
+{
+    Form().edArchive->SetText("../archives/missing.ARJ");
+    Script->AnswerBox(IDOK, "File not found.");
+    ConvertToZip();
+
+    EXPECT_EQ(Script->Boxes().size(), 1u);
+}
+
+}  // namespace
