@@ -1,0 +1,86 @@
+// The Config tab's groups kept in step with the per-format table, and REARJ's
+// configuration file read and written through the window.
+#include <gtest/gtest.h>
+
+#include "convert/tests/convert_fixture.h"
+
+namespace {
+
+using FormatGroups = ConvertForm;
+
+TEST_F(FormatGroups, TheConfigurationRoundTripsFromCrLfToTableOrder)
+{
+    WriteFile(ReArjDirectory() / "ReArj.CFG", Fixture("mixed_crlf.cfg"));
+    Form().LoadReArj();
+    EXPECT_EQ(Form().edExternal->Text(), "scan -q");
+    EXPECT_EQ(Form().SaveReArj(), 0);
+
+    // The ZIP block of the first file was replaced, the ARJ block merged.
+    EXPECT_EQ(ReadFile(ReArjDirectory() / "ReArj.CFG"), Fixture("mixed_written.cfg"));
+}
+
+TEST_F(FormatGroups, AnUnfinishedExtensionLeavesTheSourceGroupShowingTheFormatBefore)
+{
+    Form().edArchive->SetText("small.ARJ");
+    EXPECT_EQ(Form().edSourceAddPath->Text(), "arj");
+
+    Form().edArchive->SetText("small.Z");
+    EXPECT_EQ(Form().grSource->Caption(), "Source (Z)");
+    EXPECT_EQ(Form().edSourceAddPath->Text(), "arj");
+
+    Form().edArchive->SetText("small.ZIP");
+    EXPECT_EQ(Form().grSource->Caption(), "Source (ZIP)");
+    EXPECT_EQ(Form().edSourceExtractPath->Text(), "unzip");
+}
+
+TEST_F(FormatGroups, WithSourceAndTargetTheSameTheTargetGroupWins)
+{
+    Form().raZIP->UserClick();
+    Form().edArchive->SetText("small.ZIP");
+    Form().edSourceAddSwitch->SetText("from source");
+    Form().edTargetAddSwitch->SetText("from target");
+    Form().SaveReArj();
+
+    EXPECT_EQ(SwitchTable[FormatIndex("ZIP")].AddSwitch, "from target");
+}
+
+TEST_F(FormatGroups, AGroupWithoutAddPathStoresNothing)
+{
+    Form().edArchive->SetText("small.ZIP");
+    Form().edSourceAddPath->SetText("  ");
+    Form().edSourceAddSwitch->SetText("lost");
+    Form().SaveSource();
+
+    EXPECT_EQ(SwitchTable[FormatIndex("ZIP")].AddPath, "zip");
+    EXPECT_EQ(SwitchTable[FormatIndex("ZIP")].AddSwitch, "-r \"%s\" . -i *");
+}
+
+TEST_F(FormatGroups, TheGroupStoresTrimmedTextsAndFlagsSystemBeforeDirectory)
+{
+    Form().edArchive->SetText("small.ARC");
+    Form().edSourceAddPath->SetText(" pkpak ");
+    Form().chSourceDirectory->UserClick();
+    Form().chSourceSystem->UserClick();
+    Form().edArchive->SetText("");
+
+    const Switches& arc = SwitchTable[FormatIndex("ARC")];
+    EXPECT_EQ(arc.AddPath, "pkpak");
+    EXPECT_EQ(arc.SupportFlags, "AD");
+    EXPECT_EQ(Form().grSource->Caption(), "Source ()");
+}
+
+TEST_F(FormatGroups, LeavingThePathWithAWrongDirectoryReportsTheMissingFileEachTime)
+{
+    Form().ShowForm();
+    Form().edPath->UserFocus();
+    Form().edPath->SetText((ProgramDirectory() / "nowhere").string());
+    for (int leave = 0; leave < 2; ++leave) {
+        Script->AnswerBox(IDOK, "Cannot find ReArj.CFG.");
+        Form().edArchive->UserFocus();
+        Form().edPath->UserFocus();
+    }
+    EXPECT_EQ(Script->Boxes().size(), 2u);
+    EXPECT_EQ(SwitchTable[FormatIndex("ZIP")].AddPath, "zip");
+}
+
+}  // namespace
