@@ -128,7 +128,16 @@ TModalResult TForm::ShowModal()
 {
     modalResult_ = mrNone;
     SetVisible(true);
-    const TModalResult result = Application->Interaction().ShowModal(*this);
+    modal_ = true;
+    TModalResult result = mrCancel;
+    try {
+        result = Application->Interaction().ShowModal(*this);
+    } catch (...) {
+        modal_ = false;
+        SetVisible(false);
+        throw;
+    }
+    modal_ = false;
     modalResult_ = result;
     SetVisible(false);
     return result;
@@ -139,6 +148,11 @@ void TForm::Close()
     TCloseAction action = caHide;
     if (OnClose) OnClose(this, action);
     if (action == caNone) return;
+    // Closing a modal form ends its modal loop as a Cancel.
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
     SetVisible(false);
     if (Application->MainForm() == this) Application->Terminate();
 }

@@ -113,6 +113,7 @@ private:
     TWinControl* activeControl_ = nullptr;
     TModalResult modalResult_ = mrNone;
     bool shownOnce_ = false;
+    bool modal_ = false;
     int storedClientWidth_ = -1;
     int storedClientHeight_ = -1;
     struct FieldSlot {

@@ -272,4 +272,15 @@ TEST_F(Controls, AnExceptionInAHandlerReachesTheStandardErrorBoxAndLifeGoesOn)
     EXPECT_TRUE(box->Checked());
 }
 
+TEST_F(Controls, ClosingAModalFormEndsItAsCancelAndAButtonGivesItsResult)
+{
+    auto* ok = Make<TButton>(form, form, "ok");
+    ok->SetModalResult(mrOk);
+    interaction->WorkModal([](TForm& f) { f.Close(); });
+    interaction->WorkModal([ok](TForm&) { ok->UserClick(); });
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_FALSE(form->Visible());
+}
+
 }  // namespace
