@@ -4,10 +4,13 @@
 #include <array>
 
 #include "convert/main.h"
+#include "shell/keyvalue/key_rules.h"
 #include "shell/keyvalue/key_table.h"
 
 namespace {
 
+using keyvalue::CheckText;
+using keyvalue::CheckWhenYes;
 using keyvalue::Setting;
 using Rule = keyvalue::KeyRule<TFormMain>;
 
@@ -16,18 +19,6 @@ constexpr const char* kFilter = "Convert Configurations (*.CCF)|*.CCF";
 constexpr const char* kExtension = "CCF";
 constexpr const char* kDefaultLogValue = "DEFAULT";
 constexpr const char* kDefaultBackup = "BAK";
-
-template <TCheckBox* TFormMain::*box>
-std::string BoxText(const TFormMain& form)
-{
-    return keyvalue::YesNo((form.*box)->Checked());
-}
-
-template <TCheckBox* TFormMain::*box>
-void TickBox(TFormMain& form, const Setting& setting)
-{
-    (form.*box)->SetChecked(keyvalue::IsYes(setting.value));
-}
 
 template <TEdit* TFormMain::*edit>
 std::string EditText(const TFormMain& form)
@@ -93,34 +84,34 @@ void ReadLog(TFormMain& form, const Setting& setting)
 
 constexpr std::array<Rule, 33> kSetupKeys{{
     {"Archive", EditText<&TFormMain::edArchive>, ReadArchive},
-    {"DeleteOriginal", BoxText<&TFormMain::chDelete>, TickBox<&TFormMain::chDelete>},
+    {"DeleteOriginal", CheckText<&TFormMain::chDelete>, CheckWhenYes<&TFormMain::chDelete>},
     {"ReportError", [](const TFormMain& form) { return keyvalue::YesNo(!form.chNoError->Checked()); },
      [](TFormMain& form, const Setting& setting) { form.chNoError->SetChecked(!keyvalue::IsYes(setting.value)); }},
-    {"ConvertDiskette", BoxText<&TFormMain::chDiskette>, TickBox<&TFormMain::chDiskette>},
-    {"CheckIntegrity", BoxText<&TFormMain::chIntegrity>, TickBox<&TFormMain::chIntegrity>},
-    {"OverwriteTarget", BoxText<&TFormMain::chOverwrite>, TickBox<&TFormMain::chOverwrite>},
-    {"QueryConvert", BoxText<&TFormMain::chQuery>, TickBox<&TFormMain::chQuery>},
-    {"RecurseDirectories", BoxText<&TFormMain::chRecurse>, TickBox<&TFormMain::chRecurse>},
-    {"SkipVerify", BoxText<&TFormMain::chSkip>, TickBox<&TFormMain::chSkip>},
-    {"RunExternal", BoxText<&TFormMain::chCommand>, TickBox<&TFormMain::chCommand>},
-    {"SimulateConvert", BoxText<&TFormMain::chSimulate>, TickBox<&TFormMain::chSimulate>},
+    {"ConvertDiskette", CheckText<&TFormMain::chDiskette>, CheckWhenYes<&TFormMain::chDiskette>},
+    {"CheckIntegrity", CheckText<&TFormMain::chIntegrity>, CheckWhenYes<&TFormMain::chIntegrity>},
+    {"OverwriteTarget", CheckText<&TFormMain::chOverwrite>, CheckWhenYes<&TFormMain::chOverwrite>},
+    {"QueryConvert", CheckText<&TFormMain::chQuery>, CheckWhenYes<&TFormMain::chQuery>},
+    {"RecurseDirectories", CheckText<&TFormMain::chRecurse>, CheckWhenYes<&TFormMain::chRecurse>},
+    {"SkipVerify", CheckText<&TFormMain::chSkip>, CheckWhenYes<&TFormMain::chSkip>},
+    {"RunExternal", CheckText<&TFormMain::chCommand>, CheckWhenYes<&TFormMain::chCommand>},
+    {"SimulateConvert", CheckText<&TFormMain::chSimulate>, CheckWhenYes<&TFormMain::chSimulate>},
     // The external command comes from REARJ's own configuration file.
     {"ExternalCommand", EditText<&TFormMain::edExternal>, nullptr},
     {"WorkDirectory", EditText<&TFormMain::edWork>, SetSwitchedText<&TFormMain::edWork, &TFormMain::chWork>},
     {"ExcludeMask", EditText<&TFormMain::edExclude>, SetSwitchedText<&TFormMain::edExclude, &TFormMain::chExclude>},
-    {"ConvertARC", BoxText<&TFormMain::chConvertARC>, TickBox<&TFormMain::chConvertARC>},
-    {"ConvertARJ", BoxText<&TFormMain::chConvertARJ>, TickBox<&TFormMain::chConvertARJ>},
-    {"ConvertDWC", BoxText<&TFormMain::chConvertDWC>, TickBox<&TFormMain::chConvertDWC>},
-    {"ConvertHYP", BoxText<&TFormMain::chConvertHYP>, TickBox<&TFormMain::chConvertHYP>},
-    {"ConvertJAR", BoxText<&TFormMain::chConvertJAR>, TickBox<&TFormMain::chConvertJAR>},
-    {"ConvertLZH", BoxText<&TFormMain::chConvertLZH>, TickBox<&TFormMain::chConvertLZH>},
-    {"ConvertLZS", BoxText<&TFormMain::chConvertLZS>, TickBox<&TFormMain::chConvertLZS>},
-    {"ConvertPAK", BoxText<&TFormMain::chConvertPAK>, TickBox<&TFormMain::chConvertPAK>},
-    {"ConvertRAR", BoxText<&TFormMain::chConvertRAR>, TickBox<&TFormMain::chConvertRAR>},
-    {"ConvertUC2", BoxText<&TFormMain::chConvertUC2>, TickBox<&TFormMain::chConvertUC2>},
-    {"ConvertYAC", BoxText<&TFormMain::chConvertYAC>, TickBox<&TFormMain::chConvertYAC>},
-    {"ConvertZIP", BoxText<&TFormMain::chConvertZIP>, TickBox<&TFormMain::chConvertZIP>},
-    {"ConvertZOO", BoxText<&TFormMain::chConvertZOO>, TickBox<&TFormMain::chConvertZOO>},
+    {"ConvertARC", CheckText<&TFormMain::chConvertARC>, CheckWhenYes<&TFormMain::chConvertARC>},
+    {"ConvertARJ", CheckText<&TFormMain::chConvertARJ>, CheckWhenYes<&TFormMain::chConvertARJ>},
+    {"ConvertDWC", CheckText<&TFormMain::chConvertDWC>, CheckWhenYes<&TFormMain::chConvertDWC>},
+    {"ConvertHYP", CheckText<&TFormMain::chConvertHYP>, CheckWhenYes<&TFormMain::chConvertHYP>},
+    {"ConvertJAR", CheckText<&TFormMain::chConvertJAR>, CheckWhenYes<&TFormMain::chConvertJAR>},
+    {"ConvertLZH", CheckText<&TFormMain::chConvertLZH>, CheckWhenYes<&TFormMain::chConvertLZH>},
+    {"ConvertLZS", CheckText<&TFormMain::chConvertLZS>, CheckWhenYes<&TFormMain::chConvertLZS>},
+    {"ConvertPAK", CheckText<&TFormMain::chConvertPAK>, CheckWhenYes<&TFormMain::chConvertPAK>},
+    {"ConvertRAR", CheckText<&TFormMain::chConvertRAR>, CheckWhenYes<&TFormMain::chConvertRAR>},
+    {"ConvertUC2", CheckText<&TFormMain::chConvertUC2>, CheckWhenYes<&TFormMain::chConvertUC2>},
+    {"ConvertYAC", CheckText<&TFormMain::chConvertYAC>, CheckWhenYes<&TFormMain::chConvertYAC>},
+    {"ConvertZIP", CheckText<&TFormMain::chConvertZIP>, CheckWhenYes<&TFormMain::chConvertZIP>},
+    {"ConvertZOO", CheckText<&TFormMain::chConvertZOO>, CheckWhenYes<&TFormMain::chConvertZOO>},
     {"", nullptr, FollowFormatBoxes},
     {"BackupExtension", BackupText, ReadBackup},
     {"PreExecute", EditText<&TFormMain::edPre>, SetSwitchedText<&TFormMain::edPre, &TFormMain::chPre>},

@@ -1,4 +1,4 @@
-// A key table read over a whole file, from fixtures.
+// One key table written and read over whole files, from fixtures.
 #include "shell/keyvalue/key_table.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +16,17 @@ struct Layout {
     int settings = 0;
 };
 
-constexpr std::array<keyvalue::KeyAction<Layout>, 6> kLayoutKeys{{
-    {"AUTOSAVE", [](Layout& l, const keyvalue::Setting& s) { l.autoSave = keyvalue::IsYes(s.value); }},
-    {"FORMLEFT", [](Layout& l, const keyvalue::Setting& s) { l.left = keyvalue::ToInteger(s.value); }},
-    {"FORMTOP", [](Layout& l, const keyvalue::Setting& s) { l.top = keyvalue::ToInteger(s.value); }},
-    {"FORMWIDTH", [](Layout& l, const keyvalue::Setting& s) { l.width = keyvalue::ToInteger(s.value); }},
-    {"PATH", [](Layout& l, const keyvalue::Setting& s) { l.path = s.value, l.pathAsWritten = s.written; }},
-    {"", [](Layout& l, const keyvalue::Setting&) { ++l.settings; }},
+using Rule = keyvalue::KeyRule<Layout>;
+constexpr std::array<Rule, 6> kLayoutKeys{{
+    {"AutoSave", [](const Layout& l) { return keyvalue::YesNo(l.autoSave); },
+     [](Layout& l, const keyvalue::Setting& s) { l.autoSave = keyvalue::IsYes(s.value); }},
+    {"FormLeft", [](const Layout& l) { return std::to_string(l.left); },
+     [](Layout& l, const keyvalue::Setting& s) { l.left = keyvalue::ToInteger(s.value); }},
+    {"FormTop", nullptr, [](Layout& l, const keyvalue::Setting& s) { l.top = keyvalue::ToInteger(s.value); }},
+    {"FormWidth", nullptr, [](Layout& l, const keyvalue::Setting& s) { l.width = keyvalue::ToInteger(s.value); }},
+    {"Path", [](const Layout& l) { return l.pathAsWritten; },
+     [](Layout& l, const keyvalue::Setting& s) { l.path = s.value, l.pathAsWritten = s.written; }},
+    {"", nullptr, [](Layout& l, const keyvalue::Setting&) { ++l.settings; }},
 }};
 
 std::string Fixture(const char* name)
@@ -56,6 +60,12 @@ TEST(ReadSettings, AMissingFileChangesNothing)
     Layout layout;
     EXPECT_FALSE(keyvalue::ReadSettings<Layout>(Fixture("missing.cfg"), kLayoutKeys, layout));
     EXPECT_EQ(layout.settings, 0);
+}
+
+TEST(SettingLines, TheWrittenRulesInTableOrderWithTheirKeysAsGiven)
+{
+    const Layout layout{true, -3, 0, 0, "", "/home/Me", 0};
+    EXPECT_EQ(keyvalue::SettingLines<Layout>(kLayoutKeys, layout), "AutoSave=Yes\nFormLeft=-3\nPath=/home/Me\n");
 }
 
 }  // namespace
