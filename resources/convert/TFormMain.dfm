@@ -45,81 +45,81 @@ object FormMain: TFormMain
         Caption = '&Simple Switches'
         TabOrder = 0
         object chDelete: TCheckBox
-          Left = 8
+          Left = 6
           Top = 20
-          Width = 140
+          Width = 145
           Height = 17
           Caption = 'Delete Original Archive'
           TabOrder = 0
         end
         object chNoError: TCheckBox
-          Left = 8
+          Left = 6
           Top = 44
-          Width = 140
+          Width = 145
           Height = 17
           Caption = 'Report No Archive Error'
           TabOrder = 1
         end
         object chDiskette: TCheckBox
-          Left = 8
+          Left = 6
           Top = 68
-          Width = 140
+          Width = 145
           Height = 17
           Caption = 'Convert Diskette Archives'
           TabOrder = 2
         end
         object chIntegrity: TCheckBox
-          Left = 8
+          Left = 6
           Top = 92
-          Width = 140
+          Width = 145
           Height = 17
           Caption = 'Check Program Integrity'
           TabOrder = 3
         end
         object chOverwrite: TCheckBox
-          Left = 8
+          Left = 6
           Top = 116
-          Width = 140
+          Width = 145
           Height = 17
           Caption = 'Overwrite Existing Target'
           TabOrder = 4
         end
         object chQuery: TCheckBox
-          Left = 8
+          Left = 6
           Top = 140
-          Width = 140
+          Width = 145
           Height = 17
           Caption = 'Query Each Conversion'
           TabOrder = 5
         end
         object chRecurse: TCheckBox
-          Left = 8
+          Left = 6
           Top = 164
-          Width = 140
+          Width = 145
           Height = 17
           Caption = 'Recurse Subdirectories'
           TabOrder = 6
         end
         object chSkip: TCheckBox
-          Left = 8
+          Left = 6
           Top = 188
-          Width = 140
+          Width = 145
           Height = 17
           Caption = 'Skip Count && Size Verify'
           TabOrder = 7
         end
         object chCommand: TCheckBox
-          Left = 8
+          Left = 6
           Top = 212
-          Width = 140
+          Width = 145
           Height = 17
           Caption = 'Run External Command'
           TabOrder = 8
         end
         object chSimulate: TCheckBox
-          Left = 8
+          Left = 6
           Top = 236
-          Width = 140
+          Width = 145
           Height = 17
           Caption = 'Simulate Conversion'
           TabOrder = 9
@@ -246,8 +246,8 @@ object FormMain: TFormMain
         end
         object biAll: TBitBtn
           Left = 8
-          Top = 38
-          Width = 39
+          Top = 36
+          Width = 81
           Height = 25
           Caption = 'All'
           Enabled = False
@@ -257,9 +257,9 @@ object FormMain: TFormMain
           ModalResult = 0
         end
         object biNone: TBitBtn
-          Left = 50
-          Top = 38
-          Width = 39
+          Left = 8
+          Top = 64
+          Width = 81
           Height = 25
           Caption = 'None'
           Enabled = False
@@ -270,7 +270,7 @@ object FormMain: TFormMain
         end
         object chConvertARC: TCheckBox
           Left = 8
-          Top = 70
+          Top = 94
           Width = 81
           Height = 17
           Caption = 'ARC'
@@ -279,7 +279,7 @@ object FormMain: TFormMain
         end
         object chConvertARJ: TCheckBox
           Left = 8
-          Top = 92
+          Top = 116
           Width = 81
           Height = 17
           Caption = 'ARJ'
@@ -288,7 +288,7 @@ object FormMain: TFormMain
         end
         object chConvertDWC: TCheckBox
           Left = 8
-          Top = 114
+          Top = 138
           Width = 81
           Height = 17
           Caption = 'DWC'
@@ -297,7 +297,7 @@ object FormMain: TFormMain
         end
         object chConvertHYP: TCheckBox
           Left = 8
-          Top = 136
+          Top = 160
           Width = 81
           Height = 17
           Caption = 'HYP'
@@ -306,7 +306,7 @@ object FormMain: TFormMain
         end
         object chConvertJAR: TCheckBox
           Left = 8
-          Top = 158
+          Top = 182
           Width = 81
           Height = 17
           Caption = 'JAR'
@@ -315,7 +315,7 @@ object FormMain: TFormMain
         end
         object chConvertLZH: TCheckBox
           Left = 8
-          Top = 180
+          Top = 204
           Width = 81
           Height = 17
           Caption = 'LZH'
@@ -324,7 +324,7 @@ object FormMain: TFormMain
         end
         object chConvertLZS: TCheckBox
           Left = 8
-          Top = 202
+          Top = 226
           Width = 81
           Height = 17
           Caption = 'LZS'
@@ -333,7 +333,7 @@ object FormMain: TFormMain
         end
         object chConvertPAK: TCheckBox
           Left = 8
-          Top = 224
+          Top = 248
           Width = 81
           Height = 17
           Caption = 'PAK'
@@ -342,7 +342,7 @@ object FormMain: TFormMain
         end
         object chConvertRAR: TCheckBox
           Left = 8
-          Top = 246
+          Top = 270
           Width = 81
           Height = 17
           Caption = 'RAR'
@@ -351,7 +351,7 @@ object FormMain: TFormMain
         end
         object chConvertUC2: TCheckBox
           Left = 8
-          Top = 268
+          Top = 292
           Width = 81
           Height = 17
           Caption = 'UC2'
@@ -360,7 +360,7 @@ object FormMain: TFormMain
         end
         object chConvertYAC: TCheckBox
           Left = 8
-          Top = 290
+          Top = 314
           Width = 81
           Height = 17
           Caption = 'YAC'
@@ -369,7 +369,7 @@ object FormMain: TFormMain
         end
         object chConvertZIP: TCheckBox
           Left = 8
-          Top = 312
+          Top = 336
           Width = 81
           Height = 17
           Caption = 'ZIP'
@@ -378,7 +378,7 @@ object FormMain: TFormMain
         end
         object chConvertZOO: TCheckBox
           Left = 8
-          Top = 334
+          Top = 358
           Width = 81
           Height = 17
           Caption = 'ZOO'
