@@ -44,8 +44,12 @@ const BareRule* RuleFor(char letter) {
 
 Translation TranslateArguments(const std::vector<std::string>& words) {
     Translation translation;
-    for (const std::string& word : words) {
-        if (!IsSwitch(word)) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        // The front-end names the archive last; an absolute path there starts with
+        // "/" too and must reach the converter as it is.
+        const bool archive = i + 1 == words.size();
+        if (archive || !IsSwitch(word)) {
             translation.words.push_back(word);
             continue;
         }

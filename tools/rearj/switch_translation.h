@@ -1,7 +1,8 @@
 #pragma once
 // Turns the converter's command line as the front-end writes it ("/" switches, bare
 // switches with a default meaning) into words that the real converter of this
-// system accepts ("-" switches; bare -x, -w, -b and -c refused there).
+// system accepts ("-" switches; bare -x, -w, -b and -c refused there). The last
+// word is the archive and is never taken for a switch.
 #include <string>
 #include <vector>
 

@@ -62,6 +62,14 @@ TEST_F(ConverterTest, AGivenWorkFolderIsPassedOn) {
     EXPECT_TRUE(Exists("small.ZIP"));
 }
 
+// A file dialog gives absolute names: the archive's leading "/" is not a switch.
+TEST_F(ConverterTest, AnArchiveNamedByItsAbsolutePathConverts) {
+    const ToolRun run = Convert(" /tZIP", Path("small.ARJ").string());
+
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(Exists("small.ZIP"));
+}
+
 TEST_F(ConverterTest, AMissingArchiveGivesFileNotFound) {
     EXPECT_EQ(Convert(" /tZIP", "missing.ARJ").code, 1);
 }
