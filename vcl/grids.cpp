@@ -15,9 +15,10 @@ namespace {
 
 TStringGrid::TStringGrid(TComponent* owner)
     : TWinControl(owner),
-      cells_(static_cast<std::size_t>(colCount_ * rowCount_)),
-      colWidths_(static_cast<std::size_t>(colCount_), defaultColWidth_)
+      cells_(static_cast<std::size_t>(colCount_ * rowCount_))
 {
+    // defaultColWidth_ is declared after colWidths_, so it is only set by now.
+    colWidths_.assign(static_cast<std::size_t>(colCount_), defaultColWidth_);
     SetBounds(0, 0, 320, 120);
     SetColor(clWindow);
     SetTabStop(true);

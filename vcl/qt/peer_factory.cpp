@@ -6,11 +6,17 @@
 
 #include "vcl/qt/button_peers.h"
 #include "vcl/qt/container_peers.h"
+#include "vcl/qt/datetime_peers.h"
 #include "vcl/qt/edit_peers.h"
 #include "vcl/qt/form_peer.h"
+#include "vcl/qt/grid_peers.h"
+#include "vcl/qt/header_peers.h"
 #include "vcl/qt/label_peers.h"
+#include "vcl/qt/list_peers.h"
 #include "vcl/qt/menu_peers.h"
 #include "vcl/qt/page_peers.h"
+#include "vcl/qt/richedit_peers.h"
+#include "vcl/qt/updown_peers.h"
 
 namespace vclqt {
 
@@ -37,6 +43,12 @@ const PeerMaker kMakers[] = {
     &Make<TPageControl, PageControlPeer>,
     &Make<TTabSheet, TabSheetPeer>,
     &Make<TStatusBar, StatusBarPeer>,
+    &Make<TStringGrid, GridPeer>,
+    &Make<TCustomListBox, ListPeer>,
+    &Make<THeaderControl, HeaderPeer>,
+    &Make<TUpDown, UpDownPeer>,
+    &Make<TRichEdit, RichEditPeer>,
+    &Make<TDateTimePicker, DateTimePeer>,
     &Make<TControl, PlainPeer>,
 };
 

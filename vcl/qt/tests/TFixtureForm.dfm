@@ -134,6 +134,100 @@ object FixtureForm: TFixtureForm
         ParentFont = False
         Transparent = True
       end
+      object edCount: TEdit
+        Left = 8
+        Top = 60
+        Width = 49
+        Height = 21
+        TabOrder = 0
+        Text = '4'
+      end
+      object udCount: TUpDown
+        Left = 57
+        Top = 60
+        Width = 16
+        Height = 21
+        Associate = edCount
+        Min = 1
+        Max = 9
+        Position = 4
+        TabOrder = 1
+      end
+      object reLog: TRichEdit
+        Left = 8
+        Top = 90
+        Width = 200
+        Height = 60
+        ReadOnly = True
+        ScrollBars = ssVertical
+        TabOrder = 2
+        Lines.Strings = (
+          'first line'
+          'second line')
+      end
+      object dtDay: TDateTimePicker
+        Left = 220
+        Top = 8
+        Width = 120
+        Height = 21
+        Date = 36000
+        TabOrder = 3
+        OnChange = dtDayChange
+      end
+    end
+    object taThird: TTabSheet
+      Caption = 'Lists'
+      object hcFile: THeaderControl
+        Left = 0
+        Top = 0
+        Width = 300
+        Height = 20
+        Sections = <
+          item
+            Text = 'Filename'
+            Width = 120
+          end
+          item
+            Text = 'Size'
+            Width = 60
+          end>
+        OnSectionClick = hcFileSectionClick
+      end
+      object sgFile: TStringGrid
+        Left = 0
+        Top = 20
+        Width = 300
+        Height = 100
+        ColCount = 2
+        DefaultRowHeight = 18
+        FixedCols = 0
+        RowCount = 4
+        Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goColSizing, goRowSelect]
+        TabOrder = 0
+        OnClick = sgFileClick
+      end
+      object lbNames: TListBox
+        Left = 310
+        Top = 0
+        Width = 90
+        Height = 60
+        Items.Strings = (
+          'alpha'
+          'beta'
+          'gamma')
+        TabOrder = 1
+        OnClick = lbNamesClick
+      end
+      object clTypes: TCheckListBox
+        Left = 310
+        Top = 70
+        Width = 90
+        Height = 60
+        Items.Strings = (
+          'ARJ'
+          'ZIP')
+        TabOrder = 2
+      end
     end
   end
   object StatusBar1: TStatusBar

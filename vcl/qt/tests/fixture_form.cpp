@@ -26,6 +26,15 @@ TFixtureForm::TFixtureForm(TComponent* owner) : TForm(owner)
     Field("buRun", buRun);
     Field("btOk", btOk);
     Field("laLogo", laLogo);
+    Field("edCount", edCount);
+    Field("udCount", udCount);
+    Field("reLog", reLog);
+    Field("dtDay", dtDay);
+    Field("taThird", taThird);
+    Field("hcFile", hcFile);
+    Field("sgFile", sgFile);
+    Field("lbNames", lbNames);
+    Field("clTypes", clTypes);
     Field("StatusBar1", StatusBar1);
     Field("MainMenu", MainMenu);
     Field("Open1", Open1);
@@ -44,7 +53,15 @@ TFixtureForm::TFixtureForm(TComponent* owner) : TForm(owner)
     Handler("Open1Click", &TFixtureForm::Open1Click);
     Handler("PopupPanelPopup", &TFixtureForm::PopupPanelPopup);
     Handler("Clear1Click", &TFixtureForm::Clear1Click);
+    Handler("dtDayChange", &TFixtureForm::dtDayChange);
+    Handler("hcFileSectionClick", &TFixtureForm::hcFileSectionClick);
+    Handler("sgFileClick", &TFixtureForm::sgFileClick);
+    Handler("lbNamesClick", &TFixtureForm::lbNamesClick);
     LoadFromResource("TFIXTUREFORM");
+    sgFile->SetRowCells(0, {"Name", "Size"});
+    sgFile->SetRowCells(1, {"a.txt", "10"});
+    sgFile->SetRowCells(2, {"b.txt", "20"});
+    sgFile->SetRowCells(3, {"c.txt", "30"});
 }
 
 void TFixtureForm::FormResize(TObject*)
@@ -111,4 +128,24 @@ void TFixtureForm::PopupPanelPopup(TObject*)
 void TFixtureForm::Clear1Click(TObject*)
 {
     edName->Clear();
+}
+
+void TFixtureForm::dtDayChange(TObject*)
+{
+    log.push_back("change dtDay " + std::to_string(static_cast<int>(dtDay->Date())));
+}
+
+void TFixtureForm::hcFileSectionClick(THeaderControl*, THeaderSection* Section)
+{
+    log.push_back("section " + Section->Text());
+}
+
+void TFixtureForm::sgFileClick(TObject*)
+{
+    log.push_back("click sgFile row " + std::to_string(sgFile->Row()) + " " + sgFile->Cells(0, sgFile->Row()));
+}
+
+void TFixtureForm::lbNamesClick(TObject*)
+{
+    log.push_back("click lbNames " + std::to_string(lbNames->ItemIndex()));
 }

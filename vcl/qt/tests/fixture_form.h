@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
+#include "vcl/grids.h"
+#include "vcl/listbox.h"
 #include "vcl/forms.h"
 #include "vcl/menus.h"
 #include "vcl/pages.h"
@@ -29,6 +32,15 @@ public:
     TButton* buRun = nullptr;
     TBitBtn* btOk = nullptr;
     TLabel* laLogo = nullptr;
+    TEdit* edCount = nullptr;
+    TUpDown* udCount = nullptr;
+    TRichEdit* reLog = nullptr;
+    TDateTimePicker* dtDay = nullptr;
+    TTabSheet* taThird = nullptr;
+    THeaderControl* hcFile = nullptr;
+    TStringGrid* sgFile = nullptr;
+    TListBox* lbNames = nullptr;
+    TCheckListBox* clTypes = nullptr;
     TStatusBar* StatusBar1 = nullptr;
     TMainMenu* MainMenu = nullptr;
     TMenuItem* Open1 = nullptr;
@@ -50,4 +62,8 @@ public:
     void Open1Click(TObject* Sender);
     void PopupPanelPopup(TObject* Sender);
     void Clear1Click(TObject* Sender);
+    void dtDayChange(TObject* Sender);
+    void hcFileSectionClick(THeaderControl* HeaderControl, THeaderSection* Section);
+    void sgFileClick(TObject* Sender);
+    void lbNamesClick(TObject* Sender);
 };

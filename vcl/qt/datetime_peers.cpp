@@ -1,0 +1,70 @@
+#include "vcl/qt/datetime_peers.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace vclqt {
+
+namespace {
+
+constexpr double kMsecsPerDay = 86400000.0;
+
+QDate DayZero()
+{
+    return QDate(1899, 12, 30);
+}
+
+}  // namespace
+
+QDateTime ToQDateTime(TDateTime value)
+{
+    const double days = std::floor(value);
+    const int msecs = static_cast<int>(std::lround((value - days) * kMsecsPerDay));
+    return QDateTime(DayZero().addDays(static_cast<qint64>(days)), QTime::fromMSecsSinceStartOfDay(msecs));
+}
+
+TDateTime FromQDateTime(const QDateTime& value)
+{
+    return static_cast<double>(DayZero().daysTo(value.date())) + value.time().msecsSinceStartOfDay() / kMsecsPerDay;
+}
+
+DateTimePeer::DateTimePeer(TDateTimePicker& picker, QWidget* host)
+    : ControlPeer(picker, new QDateTimeEdit(host), ClickSource::Mouse),
+      picker_(picker),
+      widget_(static_cast<QDateTimeEdit*>(Widget()))
+{
+    QObject::connect(widget_, &QDateTimeEdit::dateTimeChanged, &Input(),
+                     Guarded([this](const QDateTime& v) { ChangedByPerson(v); }));
+}
+
+void DateTimePeer::Update(Prop what)
+{
+    if (what == Prop::DateTime) ShowValue();
+    else if (what == Prop::Style) ApplyStyle();
+}
+
+void DateTimePeer::ShowValue()
+{
+    syncing_ = true;
+    widget_->setDateTime(ToQDateTime(picker_.DateTime()));
+    syncing_ = false;
+}
+
+void DateTimePeer::ApplyStyle()
+{
+    const QLocale::FormatType length = picker_.DateFormat() == dfLong ? QLocale::LongFormat : QLocale::ShortFormat;
+    const QLocale locale;
+    widget_->setDisplayFormat(picker_.Kind() == dtkTime ? locale.timeFormat(QLocale::ShortFormat)
+                                                        : locale.dateFormat(length));
+    widget_->setCalendarPopup(picker_.Kind() == dtkDate && picker_.DateMode() == dmComboBox);
+}
+
+void DateTimePeer::ChangedByPerson(const QDateTime& value)
+{
+    if (syncing_) return;
+    ControlInput& input = Input();
+    picker_.UserSetDateTime(FromQDateTime(value));
+    if (input.Control()) ShowValue();
+}
+
+}  // namespace vclqt

@@ -1,0 +1,106 @@
+// List boxes, check lists, header, up-down, rich edit and date-time picker.
+#include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "qt_form_fixture.h"
+#include "vcl/qt/datetime_peers.h"
+
+namespace {
+
+class CommonControlsTest : public QtFormTest {
+protected:
+    void Show(TTabSheet* page) { form->book->SetActivePage(page); }
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(CommonControlsTest, AListClickPicksTheItemThroughTheModel)
+{
+    Show(form->taThird);
+    auto* list = WidgetOf<QListView>(form->lbNames);
+    EXPECT_EQ(list->model()->index(2, 0).data().toString(), "gamma");
+    const QRect item = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(form->log, (Log{"click lbNames 1"}));
+    EXPECT_TRUE(list->selectionModel()->isSelected(list->model()->index(1, 0)));
+    form->lbNames->Items().Add("delta");
+    form->lbNames->SetItemIndex(3);
+    EXPECT_EQ(list->model()->rowCount(), 4);
+    EXPECT_TRUE(list->selectionModel()->isSelected(list->model()->index(3, 0)));
+    EXPECT_FALSE(list->selectionModel()->isSelected(list->model()->index(1, 0)));
+}
+
+TEST_F(CommonControlsTest, ACheckMarkShowsAndTurnsInTheModel)
+{
+    Show(form->taThird);
+    auto* list = WidgetOf<QListView>(form->clTypes);
+    form->clTypes->SetChecked(1, true);
+    EXPECT_EQ(list->model()->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    const QRect item = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(item.left() + 8, item.center().y()));
+    EXPECT_TRUE(form->clTypes->Checked(0));
+    EXPECT_EQ(list->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(item.right() - 4, item.center().y()));
+    EXPECT_TRUE(form->clTypes->Checked(0));
+    EXPECT_EQ(form->clTypes->ItemIndex(), 0);
+}
+
+TEST_F(CommonControlsTest, HeaderSectionsFollowTheModelAndReportClicksAndDrags)
+{
+    Show(form->taThird);
+    auto* header = WidgetOf<QHeaderView>(form->hcFile);
+    EXPECT_EQ(header->count(), 2);
+    EXPECT_EQ(header->sectionSize(0), 120);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 10, 10));
+    EXPECT_EQ(form->log, (Log{"section Size"}));
+    header->resizeSection(0, 90);
+    EXPECT_EQ(form->hcFile->Sections()[0]->Width(), 90);
+    form->hcFile->Sections().Add()->SetText("Date");
+    EXPECT_EQ(header->count(), 3);
+    EXPECT_EQ(header->model()->headerData(2, Qt::Horizontal).toString(), "Date");
+}
+
+TEST_F(CommonControlsTest, AnUpDownArrowStepsTheModel)
+{
+    Show(form->taSecond);
+    const QList<QToolButton*> arrows = WidgetOf<QWidget>(form->udCount)->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    QTest::mouseClick(arrows[0], Qt::LeftButton);
+    EXPECT_EQ(form->udCount->Position(), 5);
+    EXPECT_EQ(WidgetOf<QLineEdit>(form->edCount)->text(), "5");
+    QTest::mouseClick(arrows[1], Qt::LeftButton);
+    QTest::mouseClick(arrows[1], Qt::LeftButton);
+    EXPECT_EQ(form->edCount->Text(), "3");
+}
+
+TEST_F(CommonControlsTest, ARichEditShowsItsLines)
+{
+    auto* edit = WidgetOf<QPlainTextEdit>(form->reLog);
+    EXPECT_EQ(edit->toPlainText(), "first line\nsecond line");
+    form->reLog->Lines().Add("third");
+    EXPECT_EQ(edit->toPlainText(), "first line\nsecond line\nthird");
+}
+
+TEST_F(CommonControlsTest, TheDatePickerShowsTheModelAndReportsThePersonsDate)
+{
+    auto* edit = WidgetOf<QDateTimeEdit>(form->dtDay);
+    EXPECT_EQ(edit->date(), QDate(1998, 7, 24));
+    edit->setDate(QDate(1998, 7, 25));
+    EXPECT_EQ(form->log, (Log{"change dtDay 36001"}));
+    form->dtDay->SetDate(36010);
+    EXPECT_EQ(edit->date(), QDate(1998, 8, 3));
+}
+
+TEST(DateTimeTest, ModelTimesAreDaysSinceTheEndOf1899)
+{
+    EXPECT_EQ(vclqt::ToQDateTime(0), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    EXPECT_EQ(vclqt::ToQDateTime(2.75), QDateTime(QDate(1900, 1, 1), QTime(18, 0)));
+    EXPECT_DOUBLE_EQ(vclqt::FromQDateTime(QDateTime(QDate(1900, 1, 1), QTime(18, 0))), 2.75);
+}
+
+}  // namespace

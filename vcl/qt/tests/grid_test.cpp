@@ -1,0 +1,83 @@
+// The string grid through its virtual view: cells, picking, keys, scrolling.
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include "qt_form_fixture.h"
+
+namespace {
+
+class GridTest : public QtFormTest {
+protected:
+    void SetUp() override
+    {
+        QtFormTest::SetUp();
+        form->book->SetActivePage(form->taThird);
+        view = WidgetOf<QTableView>(form->sgFile);
+        ASSERT_NE(view, nullptr);
+    }
+
+    QString Shown(int row, int col) const { return view->model()->index(row, col).data().toString(); }
+
+    QTableView* view = nullptr;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(GridTest, TheViewReadsTheCellsWithTheFixedRowAsHeader)
+{
+    EXPECT_EQ(view->model()->rowCount(), 3);
+    EXPECT_EQ(view->model()->columnCount(), 2);
+    EXPECT_EQ(Shown(1, 0), "b.txt");
+    EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), "Size");
+    EXPECT_FALSE(view->verticalHeader()->isVisible());
+    EXPECT_EQ(view->horizontalHeader()->sectionSize(0), form->sgFile->ColWidths(0));
+}
+
+TEST_F(GridTest, ChangesByCodeReachTheView)
+{
+    form->sgFile->ExchangeRows(1, 3);
+    form->sgFile->SetRowCount(6);
+    form->sgFile->SetCells(1, 5, "60");
+    form->sgFile->SetColWidths(0, 150);
+    EXPECT_EQ(Shown(0, 0), "c.txt");
+    EXPECT_EQ(Shown(2, 0), "a.txt");
+    EXPECT_EQ(Shown(4, 1), "60");
+    EXPECT_EQ(view->horizontalHeader()->sectionSize(0), 150);
+}
+
+TEST_F(GridTest, AClickPicksTheCellThroughTheModel)
+{
+    const QRect cell = view->visualRect(view->model()->index(1, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(form->log, (Log{"click sgFile row 2 b.txt"}));
+    EXPECT_EQ(form->sgFile->Col(), 1);
+    EXPECT_EQ(view->currentIndex().row(), 1);
+    EXPECT_TRUE(view->selectionModel()->isRowSelected(1, {}));
+}
+
+TEST_F(GridTest, CursorKeysMoveTheModelsCurrentCell)
+{
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(form->sgFile->Row(), 2);
+    EXPECT_EQ(view->currentIndex().row(), 1);
+}
+
+TEST_F(GridTest, ScrollingIsTheModelsTopRowBothWays)
+{
+    form->sgFile->SetRowCount(200);
+    view->verticalScrollBar()->setValue(30);
+    EXPECT_EQ(form->sgFile->TopRow(), 31);
+    form->sgFile->SetTopRow(51);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 50);
+}
+
+TEST_F(GridTest, DraggingAColumnEdgeSetsTheColumnsWidth)
+{
+    view->horizontalHeader()->resizeSection(1, 77);
+    EXPECT_EQ(form->sgFile->ColWidths(1), 77);
+}
+
+}  // namespace
