@@ -14,6 +14,7 @@ enum class Form {
     Exact,           // the whole word
     Value,           // the text followed by a value (possibly empty or NUL)
     AttributeBlock,  // the text followed by letter-digit pairs
+    AnswerLetters,   // the text followed by the letters of the questions answered yes
 };
 
 struct SwitchEntry {
@@ -23,7 +24,7 @@ struct SwitchEntry {
 };
 
 // Every switch that the front-end writes, in its own order.
-constexpr std::array<SwitchEntry, 53> kSwitches{{
+constexpr std::array<SwitchEntry, 78> kSwitches{{
     {"-hy", Form::Exact, Effect::None},
     {"-he", Form::Exact, Effect::None},
     {"-y", Form::Exact, Effect::AssumeYes},
@@ -77,6 +78,28 @@ constexpr std::array<SwitchEntry, 53> kSwitches{{
     {"-z", Form::Value, Effect::CommentFile},
     {"-hz", Form::Value, Effect::None},
     {"-jz", Form::Value, Effect::None},
+    {"-jy", Form::AnswerLetters, Effect::None},
+    {"-g?", Form::Exact, Effect::None},
+    {"-g", Form::Value, Effect::None},
+    {"-jg-", Form::Exact, Effect::None},
+    {"-jg?", Form::Exact, Effect::None},
+    {"-jg", Form::Value, Effect::None},
+    {"-x!", Form::Value, Effect::None},
+    {"-x", Form::Value, Effect::None},
+    {"-jb", Form::Value, Effect::None},
+    {"-tbd", Form::Value, Effect::None},
+    {"-tb", Form::Value, Effect::None},
+    {"-ta", Form::Value, Effect::None},
+    {"-va", Form::Exact, Effect::None},
+    {"-v360", Form::Exact, Effect::None},
+    {"-v720", Form::Exact, Effect::None},
+    {"-v1200", Form::Exact, Effect::None},
+    {"-v1440", Form::Exact, Effect::None},
+    {"-vs", Form::Value, Effect::None},
+    {"-vt", Form::Exact, Effect::None},
+    {"-vb", Form::Exact, Effect::None},
+    {"-vc", Form::Value, Effect::None},
+    {"-ve", Form::Exact, Effect::None},
 }};
 
 bool ValidAttributePairs(std::string_view pairs) {
@@ -100,6 +123,9 @@ bool Matches(const SwitchEntry& entry, std::string_view word) {
             return word.starts_with(entry.text);
         case Form::AttributeBlock:
             return word.starts_with(entry.text) && ValidAttributePairs(word.substr(entry.text.size()));
+        case Form::AnswerLetters:
+            return word.starts_with(entry.text) &&
+                   word.find_first_not_of("cdknorv", entry.text.size()) == std::string_view::npos;
     }
     return false;
 }

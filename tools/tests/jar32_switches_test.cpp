@@ -11,6 +11,9 @@ const std::vector<std::string> kFrontEndSwitches = {
     "-ju-",  "-ju0",  "-ju1",  "-js-",  "-js0",  "-js1",  "-jl",    "-jl1",  "-jl2", "-m1",
     "-m2",   "-m3",   "-m4",   "-hf-",  "-hf",   "-hf1",  "-hf2",   "-hf3",  "-oC:\\T", "-wwork",
     "-llist.txt", "-znote.txt", "-hznote.txt", "-jznote.txt", "-zNUL", "-hzNUL", "-jzNUL", "-o",
+    "-jy",   "-jyckv", "-g?",  "-gsecret", "-jg-", "-jg?",  "-jgnew",  "-x*.bak *.tmp", "-x!skip.lst",
+    "-jb2-5", "-jb-",  "-tb",  "-tbd30", "-tb20261215", "-tb235959", "-ta", "-ta20260101", "-va",
+    "-v360", "-v720",  "-v1200", "-v1440", "-vs2000", "-vt", "-vb", "-vcformat a:", "-ve",
 };
 
 TEST_F(ArchiverTest, EverySwitchTextOfTheFrontEndIsAccepted) {
@@ -23,7 +26,7 @@ TEST_F(ArchiverTest, EverySwitchTextOfTheFrontEndIsAccepted) {
 
 TEST_F(ArchiverTest, AnUnknownSwitchEndsWithBadParametersAndChangesNothing) {
     WriteFile("a.txt", "alpha");
-    for (const char* word : {"-R", "-x", "-m5", "-hbx1", "-hba", "-jq", "-s2"}) {
+    for (const char* word : {"-R", "-i", "-m5", "-hbx1", "-hba", "-jq", "-s2", "-jyz", "-v100"}) {
         EXPECT_EQ(Jar({"a", "data.J", "a.txt", word}).code, 7) << word;
     }
     EXPECT_FALSE(Exists("data.J"));
