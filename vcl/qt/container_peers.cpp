@@ -1,9 +1,9 @@
 #include "vcl/qt/container_peers.h"
 
-#include <QGroupBox>
 #include <qdrawutil.h>
 
 #include "vcl/qt/fonts.h"
+#include "vcl/qt/label_peers.h"
 #include "vcl/qt/qt_text.h"
 
 namespace vclqt {
@@ -54,13 +54,32 @@ void PanelPeer::Paint(QPainter& painter)
 }
 
 GroupBoxPeer::GroupBoxPeer(TGroupBox& box, QWidget* host)
-    : ControlPeer(box, new QGroupBox(host), ClickSource::Mouse), box_(box)
+    : ControlPeer(box, new PaintedWidget(host), ClickSource::Mouse),
+      box_(box),
+      widget_(static_cast<PaintedWidget*>(Widget()))
 {
+    widget_->paint = Guarded([this](QPainter& p) { Paint(p); });
 }
 
 void GroupBoxPeer::Update(Prop what)
 {
-    if (what == Prop::Caption) static_cast<QGroupBox*>(Widget())->setTitle(ToQString(box_.Caption()));
+    if (what == Prop::Caption) widget_->update();
+}
+
+// An etched frame whose top line the caption interrupts, on the box's own colour
+// so that the controls inside sit on the same face.
+void GroupBoxPeer::Paint(QPainter& painter)
+{
+    const QPalette& palette = widget_->palette();
+    const QFontMetrics metrics(widget_->font());
+    const QRect frame = widget_->rect().adjusted(0, metrics.height() / 2, 0, 0);
+    qDrawShadeRect(&painter, frame, palette, true, 1);
+    const QString caption = WithoutMnemonics(DisplayText(box_.Font(), box_.Caption()));
+    if (caption.isEmpty()) return;
+    const QRect title(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    painter.fillRect(title, palette.color(QPalette::Window));
+    painter.setPen(palette.color(QPalette::WindowText));
+    painter.drawText(title, Qt::AlignCenter, caption);
 }
 
 PlainPeer::PlainPeer(TControl& control, QWidget* host) : ControlPeer(control, new QWidget(host), ClickSource::Mouse) {}

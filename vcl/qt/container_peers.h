@@ -29,7 +29,9 @@ protected:
     void Update(Prop what) override;
 
 private:
+    void Paint(QPainter& painter);
     TGroupBox& box_;
+    PaintedWidget* widget_;
 };
 
 // A control of a class without a peer of its own.

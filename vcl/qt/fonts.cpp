@@ -15,14 +15,17 @@ struct FamilyMapping {
     const char* formName;
     QFont::StyleHint hint;
     const char* family;  // nullptr: the system's own sans serif
+    // The classic dialog font is narrower than today's sans serifs; texts placed
+    // for it fit their places in a semi-condensed face.
+    int stretch;
 };
 
 const FamilyMapping kFamilies[] = {
-    {"MS Sans Serif", QFont::SansSerif, nullptr},
-    {"Arial", QFont::SansSerif, "Sans Serif"},
-    {"Times New Roman", QFont::Serif, "Serif"},
-    {"Courier New", QFont::TypeWriter, "Monospace"},
-    {"Symbol", QFont::Serif, "Serif"},
+    {"MS Sans Serif", QFont::SansSerif, nullptr, QFont::SemiCondensed},
+    {"Arial", QFont::SansSerif, "Sans Serif", QFont::Unstretched},
+    {"Times New Roman", QFont::Serif, "Serif", QFont::Unstretched},
+    {"Courier New", QFont::TypeWriter, "Monospace", QFont::Unstretched},
+    {"Symbol", QFont::Serif, "Serif", QFont::Unstretched},
 };
 
 // What the Symbol font draws at A..Z and a..z.
@@ -40,6 +43,7 @@ void SetFamily(QFont& qfont, const std::string& name)
         if (!SameText(name, m.formName)) continue;
         qfont.setFamily(m.family ? QString(m.family) : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
         qfont.setStyleHint(m.hint);
+        qfont.setStretch(m.stretch);
         return;
     }
     qfont.setFamily(ToQString(name));

@@ -1,7 +1,8 @@
 // Shows a form text as a person would see it and saves a picture of the window:
 //
-//     formshot FORM.dfm PICTURE.png
+//     formshot FORM.dfm PICTURE.png [PAGE]
 //
+// PAGE names a tab sheet to bring to the front first.
 // The form is read into a generic form of the text's class; its event bindings
 // are left out, since only its look matters here.
 #include <QApplication>
@@ -12,7 +13,9 @@
 #include <sstream>
 #include <string>
 
+#include "controls/register_controls.h"
 #include "vcl/forms.h"
+#include "vcl/pages.h"
 #include "vcl/qt/install.h"
 #include "vcl/streaming.h"
 
@@ -46,20 +49,29 @@ std::string WithoutEvents(const std::string& text)
     return kept;
 }
 
+void ShowPage(const TForm& form, const std::string& name)
+{
+    auto* sheet = dynamic_cast<TTabSheet*>(form.FindComponent(name));
+    if (!sheet || !sheet->PageControl()) throw Exception("No tab sheet " + name);
+    sheet->PageControl()->SetActivePage(sheet);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: formshot FORM.dfm PICTURE.png\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: formshot FORM.dfm PICTURE.png [PAGE]\n");
         return 2;
     }
     vclqt::Install(app);
+    RegisterControlClasses();
     try {
         const std::string text = WithoutEvents(ReadText(argv[1]));
         TShotForm form(ParseFormText(text).className);
         vcl::ReadForm(form, text);
+        if (argc == 4) ShowPage(form, argv[3]);
         form.Show();
         QCoreApplication::processEvents();
         if (!vclqt::WidgetOf(form)->grab().save(argv[2], "PNG")) throw Exception(std::string("Cannot write ") + argv[2]);
