@@ -97,12 +97,12 @@ bool ControlInput::MouseRelease(QWidget& source, QMouseEvent& e)
     return false;
 }
 
-// The second press of a double click is the double click, not another click.
+// The second press of a double click is the double click. A button does not take
+// it as another click.
 bool ControlInput::MouseDouble(QWidget& source, QMouseEvent& e)
 {
     const QPoint p = ModelPoint(source, e);
     afterDouble_ = true;
-    if (auto* button = qobject_cast<QAbstractButton*>(&source)) button->setDown(false);
     if (e.button() == Qt::LeftButton) {
         control_->UserDblClick();
         if (!Control()) return true;
@@ -110,7 +110,9 @@ bool ControlInput::MouseDouble(QWidget& source, QMouseEvent& e)
     TShiftState shift = ToShiftState(e.modifiers(), e.buttons());
     shift.insert(ssDouble);
     control_->UserMouseDown(ToMouseButton(e.button()), shift, p.x(), p.y());
-    return clicks_ == ClickSource::Widget;
+    auto* button = qobject_cast<QAbstractButton*>(&source);
+    if (button) button->setDown(false);
+    return button != nullptr;
 }
 
 // A whole key stroke goes to the model at the press. Keys of a control that does

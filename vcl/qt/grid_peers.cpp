@@ -26,6 +26,7 @@ protected:
         if (e->button() == Qt::LeftButton && index.isValid() && pick) pick(index);
     }
     void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
     // Only a key of the person moves the cursor; the view also moves it itself
     // when it takes the focus.
     void keyPressEvent(QKeyEvent* e) override

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <functional>
 
+#include "vcl/filectrl.h"
 #include "vcl/qt/keys.h"
 #include "vcl/qt/qt_text.h"
 
@@ -15,6 +16,7 @@ class ModelListView : public QListView {
 public:
     using QListView::QListView;
     std::function<void(int row, Qt::KeyboardModifiers, bool onCheckMark)> pick;
+    std::function<void(int row)> open;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override
@@ -33,6 +35,11 @@ protected:
         keying_ = false;
     }
     void mouseReleaseEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        const QModelIndex index = indexAt(e->position().toPoint());
+        if (e->button() == Qt::LeftButton && index.isValid() && open) open(index.row());
+    }
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
     {
         const QModelIndex target = QListView::moveCursor(action, modifiers);
@@ -102,6 +109,7 @@ ListPeer::ListPeer(TCustomListBox& list, QWidget* host)
     view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     static_cast<ModelListView*>(view_)->pick =
         Guarded([this](int row, Qt::KeyboardModifiers m, bool onCheckMark) { ItemByPerson(row, m, onCheckMark); });
+    static_cast<ModelListView*>(view_)->open = Guarded([this](int row) { OpenedByPerson(row); });
     QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, &Input(),
                      Guarded([this](int top) { ScrolledByPerson(top); }));
 }
@@ -156,6 +164,12 @@ void ListPeer::ItemByPerson(int row, Qt::KeyboardModifiers modifiers, bool onChe
     list_.UserClickItem(row, ToShiftState(modifiers));
     auto* checks = dynamic_cast<TCheckListBox*>(input.Control());
     if (onCheckMark && checks && row < checks->Count()) UserAction([&] { checks->SetChecked(row, !checks->Checked(row)); });
+}
+
+// A double click on a folder list opens the item's folder.
+void ListPeer::OpenedByPerson(int row)
+{
+    if (auto* folders = dynamic_cast<TDirectoryListBox*>(&list_)) folders->UserOpenItem(row);
 }
 
 void ListPeer::ScrolledByPerson(int top)

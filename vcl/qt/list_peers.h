@@ -37,6 +37,7 @@ private:
     void ShowSelection();
     void ShowTopIndex();
     void ItemByPerson(int row, Qt::KeyboardModifiers modifiers, bool onCheckMark);
+    void OpenedByPerson(int row);
     void ScrolledByPerson(int top);
 
     TCustomListBox& list_;

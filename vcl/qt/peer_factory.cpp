@@ -7,6 +7,7 @@
 #include "vcl/qt/button_peers.h"
 #include "vcl/qt/container_peers.h"
 #include "vcl/qt/datetime_peers.h"
+#include "vcl/qt/drive_box_peers.h"
 #include "vcl/qt/edit_peers.h"
 #include "vcl/qt/form_peer.h"
 #include "vcl/qt/grid_peers.h"
@@ -15,7 +16,9 @@
 #include "vcl/qt/list_peers.h"
 #include "vcl/qt/menu_peers.h"
 #include "vcl/qt/page_peers.h"
+#include "vcl/qt/picture_peers.h"
 #include "vcl/qt/richedit_peers.h"
+#include "vcl/qt/splitter_peers.h"
 #include "vcl/qt/updown_peers.h"
 
 namespace vclqt {
@@ -49,6 +52,10 @@ const PeerMaker kMakers[] = {
     &Make<TUpDown, UpDownPeer>,
     &Make<TRichEdit, RichEditPeer>,
     &Make<TDateTimePicker, DateTimePeer>,
+    &Make<TDriveComboBox, DriveBoxPeer>,
+    &Make<TShape, ShapePeer>,
+    &Make<TImage, ImagePeer>,
+    &Make<TSplitter, SplitterPeer>,
     &Make<TControl, PlainPeer>,
 };
 

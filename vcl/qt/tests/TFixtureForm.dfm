@@ -229,6 +229,48 @@ object FixtureForm: TFixtureForm
         TabOrder = 2
       end
     end
+    object taFourth: TTabSheet
+      Caption = 'Pieces'
+      object paSide: TPanel
+        Left = 0
+        Top = 0
+        Width = 100
+        Height = 222
+        Align = alLeft
+        TabOrder = 0
+        object shLogo: TShape
+          Left = 1
+          Top = 1
+          Width = 98
+          Height = 40
+          Align = alTop
+          Brush.Color = clOlive
+          Pen.Color = clYellow
+        end
+      end
+      object spSide: TSplitter
+        Left = 100
+        Top = 0
+        Width = 3
+        Height = 222
+        Cursor = crHSplit
+        MinSize = 20
+        ResizeStyle = rsUpdate
+      end
+      object imPicture: TImage
+        Left = 110
+        Top = 8
+        Width = 20
+        Height = 10
+      end
+      object dlFolders: TDirectoryListBox
+        Left = 140
+        Top = 8
+        Width = 150
+        Height = 100
+        TabOrder = 1
+      end
+    end
   end
   object StatusBar1: TStatusBar
     Left = 0

@@ -35,6 +35,12 @@ TFixtureForm::TFixtureForm(TComponent* owner) : TForm(owner)
     Field("sgFile", sgFile);
     Field("lbNames", lbNames);
     Field("clTypes", clTypes);
+    Field("taFourth", taFourth);
+    Field("paSide", paSide);
+    Field("shLogo", shLogo);
+    Field("spSide", spSide);
+    Field("imPicture", imPicture);
+    Field("dlFolders", dlFolders);
     Field("StatusBar1", StatusBar1);
     Field("MainMenu", MainMenu);
     Field("Open1", Open1);

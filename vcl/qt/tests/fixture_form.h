@@ -6,11 +6,13 @@
 
 #include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
+#include "vcl/filectrl.h"
 #include "vcl/grids.h"
 #include "vcl/listbox.h"
 #include "vcl/forms.h"
 #include "vcl/menus.h"
 #include "vcl/pages.h"
+#include "vcl/pictures.h"
 #include "vcl/stdctrls.h"
 
 class TFixtureForm : public TForm {
@@ -41,6 +43,12 @@ public:
     TStringGrid* sgFile = nullptr;
     TListBox* lbNames = nullptr;
     TCheckListBox* clTypes = nullptr;
+    TTabSheet* taFourth = nullptr;
+    TPanel* paSide = nullptr;
+    TShape* shLogo = nullptr;
+    TSplitter* spSide = nullptr;
+    TImage* imPicture = nullptr;
+    TDirectoryListBox* dlFolders = nullptr;
     TStatusBar* StatusBar1 = nullptr;
     TMainMenu* MainMenu = nullptr;
     TMenuItem* Open1 = nullptr;
