@@ -1,0 +1,82 @@
+// The application object: forms it creates, the main form's close ending the run,
+// and the close actions.
+#include <gtest/gtest.h>
+
+#include "vcl/forms.h"
+#include "vcl/testing/scripted_interaction.h"
+
+namespace {
+
+class TSeenForm;
+TSeenForm* SeenForm = nullptr;
+
+// Records whether the global reference was already set while it was being built.
+class TSeenForm : public TForm {
+public:
+    explicit TSeenForm(TComponent* owner) : TForm(owner), referenceSetDuringCreation(SeenForm == this) {}
+    bool referenceSetDuringCreation;
+};
+
+TEST(Application, CreateFormSetsTheReferenceBeforeTheFormIsBuiltAndMakesTheFirstTheMainForm)
+{
+    ScriptedInteractionScope interaction;
+    TApplication app;
+    app.CreateForm(SeenForm);
+    ASSERT_NE(SeenForm, nullptr);
+    EXPECT_TRUE(SeenForm->referenceSetDuringCreation);
+    EXPECT_EQ(app.MainForm(), SeenForm);
+    TSeenForm* second = nullptr;
+    app.CreateForm(second);
+    EXPECT_EQ(app.MainForm(), SeenForm);
+}
+
+struct CloseCase {
+    const char* name;
+    TCloseAction action;
+    bool staysVisible;
+    bool endsTheRun;
+};
+
+class CloseActions : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(CloseActions, DecideWhetherTheMainFormClosesAndTheRunEnds)
+{
+    ScriptedInteractionScope interaction;
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    int closes = 0;
+    form->OnClose = [&](TObject*, TCloseAction& action) {
+        ++closes;
+        action = GetParam().action;
+    };
+    bool visibleInLoop = false;
+    interaction->OnMessageLoop([&] {
+        visibleInLoop = form->Visible();
+        form->Close();
+    });
+    Application->Run();
+    EXPECT_TRUE(visibleInLoop) << "Run shows the main form first";
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(form->Visible(), GetParam().staysVisible);
+    EXPECT_EQ(Application->Terminated(), GetParam().endsTheRun);
+    delete form;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CloseActions,
+                         ::testing::Values(CloseCase{"Hide", caHide, false, true},
+                                           CloseCase{"Free", caFree, false, true},
+                                           CloseCase{"None", caNone, true, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Application, MessageBoxGoesThroughTheInteractionWithItsFlags)
+{
+    ScriptedInteractionScope interaction;
+    interaction->AnswerBox(IDNO, "Save Configuration");
+    EXPECT_EQ(Application->MessageBox("Save Configuration", "Confirmation", MB_YESNO | MB_ICONQUESTION), IDNO);
+    const MessageBoxRequest& box = interaction->Boxes().at(0);
+    EXPECT_EQ(box.caption, "Confirmation");
+    EXPECT_EQ(box.Buttons(), (std::vector<int>{IDYES, IDNO}));
+    EXPECT_EQ(box.DefaultAnswer(), IDYES);
+}
+
+}  // namespace
