@@ -39,6 +39,23 @@ std::string ShortHint(const std::string& hint)
     return hint.substr(0, hint.find('|'));
 }
 
+// Marks the widgets whose input goes to a control.
+constexpr char kWatched[] = "vclWatched";
+
+// A mouse event that the widget of a child control left unhandled travels on to
+// the parent's widget; it was not meant for the parent's control.
+bool PassedOnByChild(const QWidget& source, const QPoint& at)
+{
+    for (const QWidget* w = source.childAt(at); w && w != &source; w = w->parentWidget())
+        if (w->property(kWatched).toBool()) return true;
+    return false;
+}
+
+bool IsMouseButtonEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+}
+
 }  // namespace
 
 // ---- ControlInput ----
@@ -51,6 +68,7 @@ ControlInput::ControlInput(TControl& control, QWidget& widget, ClickSource click
 
 void ControlInput::Watch(QWidget& part)
 {
+    part.setProperty(kWatched, true);
     part.installEventFilter(this);
 }
 
@@ -58,11 +76,14 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event)
 {
     auto* source = qobject_cast<QWidget*>(watched);
     if (!Control() || !source || !widget_) return false;
+    if (IsMouseButtonEvent(event->type()) &&
+        PassedOnByChild(*source, static_cast<QMouseEvent*>(event)->position().toPoint()))
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: return MousePress(*source, static_cast<QMouseEvent&>(*event));
     case QEvent::MouseButtonRelease: return MouseRelease(*source, static_cast<QMouseEvent&>(*event));
     case QEvent::MouseButtonDblClick: return MouseDouble(*source, static_cast<QMouseEvent&>(*event));
-    case QEvent::KeyPress: return Key(static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyPress: return source->hasFocus() && Key(static_cast<QKeyEvent&>(*event));
     case QEvent::ContextMenu: return ContextMenu(*event);
     case QEvent::FocusIn: FocusIn(); return false;
     default: return false;
@@ -115,7 +136,8 @@ bool ControlInput::MouseDouble(QWidget& source, QMouseEvent& e)
     return button != nullptr;
 }
 
-// A whole key stroke goes to the model at the press. Keys of a control that does
+// A whole key stroke goes to the model at the press, for the focused control only
+// (a key its widget leaves travels on to the parents). Keys of a control that does
 // its own editing stop there; Tab still moves the focus.
 bool ControlInput::Key(QKeyEvent& e)
 {

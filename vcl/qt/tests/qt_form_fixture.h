@@ -2,6 +2,7 @@
 // The fixture form shown as real widgets, and the reach from a control to its
 // widget.
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -17,7 +18,9 @@ protected:
     {
         form = std::make_unique<TFixtureForm>(nullptr);
         form->Show();
-        QCoreApplication::processEvents();
+        QWidget* window = vclqt::WidgetOf(*form);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         form->log.clear();
     }
 

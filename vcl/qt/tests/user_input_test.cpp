@@ -84,6 +84,19 @@ TEST_F(UserInputTest, ADoubleClickIsAClickThenADoubleClick)
     }
 }
 
+TEST_F(UserInputTest, InputForAControlReachesNoOtherControl)
+{
+    form->paTop->OnClick = [this](TObject*) { form->log.push_back("click paTop"); };
+    form->paTop->OnKeyUp = [this](TObject*, Word&, TShiftState) { form->log.push_back("keyup paTop"); };
+    auto* label = WidgetOf<QLabel>(form->laName);
+    QTest::mouseClick(label, Qt::LeftButton, {}, CentreOf(label));
+    auto* button = WidgetOf<QPushButton>(form->buRun);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_X);
+    QTest::keyClick(WidgetOf<QWidget>(form->paTop), Qt::Key_X);
+    EXPECT_EQ(form->log, (Log{"click laName"}));
+}
+
 TEST_F(UserInputTest, AButtonTakesTheFocusBeforeItsClick)
 {
     auto* button = WidgetOf<QPushButton>(form->buRun);
@@ -95,6 +108,7 @@ TEST_F(UserInputTest, AButtonTakesTheFocusBeforeItsClick)
 TEST_F(UserInputTest, TypingGoesThroughTheModelsKeyHandling)
 {
     auto* edit = WidgetOf<QLineEdit>(form->edName);
+    edit->setFocus();
     QTest::keyClick(edit, Qt::Key_End);
     QTest::keyClicks(edit, "ie");
     EXPECT_EQ(form->log, (Log{"keyup 35 Ann", "change Anni caret 4", "keyup 73 Anni", "change Annie caret 5",
@@ -109,6 +123,7 @@ TEST_F(UserInputTest, TypingGoesThroughTheModelsKeyHandling)
 TEST_F(UserInputTest, ASelectionMadeInTheWidgetIsTheModelsSelection)
 {
     auto* edit = WidgetOf<QLineEdit>(form->edName);
+    edit->setFocus();
     edit->setSelection(1, 2);
     EXPECT_EQ(form->edName->SelStart(), 1);
     EXPECT_EQ(form->edName->SelLength(), 2);
@@ -121,6 +136,7 @@ TEST_F(UserInputTest, AccentedLettersAreTypedAsTheirUtf8Bytes)
 {
     form->edName->Clear();
     auto* edit = WidgetOf<QLineEdit>(form->edName);
+    edit->setFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("é"));
     QApplication::sendEvent(edit, &press);
     QTest::keyClicks(edit, "!");
@@ -160,9 +176,6 @@ TEST_F(UserInputTest, ARightClickPopsUpTheControlsMenu)
 
 TEST_F(UserInputTest, FocusFollowsTheModelBothWays)
 {
-    QWidget* window = vclqt::WidgetOf(*form);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     form->edSecret->SetFocus();
     EXPECT_EQ(QApplication::focusWidget(), vclqt::WidgetOf(*form->edSecret));
     WidgetOf<QWidget>(form->edName)->setFocus(Qt::MouseFocusReason);
