@@ -23,7 +23,8 @@ QPoint CentreOf(const QWidget* w)
     return w->rect().center();
 }
 
-// As the window system reports it: the second press comes with a double click.
+// As the window system reports a double click to a widget: press, release, then
+// the second press followed by the double click, then the release.
 void DoubleClick(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, CentreOf(w));
