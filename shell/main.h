@@ -21,6 +21,7 @@ class TDirectoryListBox;
 class TDriveComboBox;
 class TFileListBox;
 class THeaderControl;
+class THeaderSection;
 class TLEdit;
 class TOpenDialog;
 class TSaveDialog;
@@ -103,6 +104,141 @@ public:
     void CommentFileExit(TObject* Sender);
     void chColourClick(TObject* Sender);
 
+    // The panels of the Advanced page: passwords with their visibility toggle,
+    // exclusions, the chapter range, the two dates and multiple volumes.
+    void chAssumeClick(TObject* Sender);
+    void chPasswordClick(TObject* Sender);
+    void HandlePassword(TObject* Sender);
+    void chPasswordVisibleClick(TObject* Sender);
+    void PasswordExit(TObject* Sender);
+    void chNewPasswordClick(TObject* Sender);
+    void HandleNewPassword(TObject* Sender);
+    void chNewPasswordVisibleClick(TObject* Sender);
+    void NewPasswordExit(TObject* Sender);
+    void chExcludeClick(TObject* Sender);
+    void HandleExclude(TObject* Sender);
+    void ExitExclude(TObject* Sender);
+    void chChapterClick(TObject* Sender);
+    void chChapterFirstClick(TObject* Sender);
+    void chChapterLastClick(TObject* Sender);
+    void loChapterFromChange(TObject* Sender);
+    void loChapterToChange(TObject* Sender);
+    void spChapterFromClick(TObject* Sender);
+    void spChapterToClick(TObject* Sender);
+    void chBeforeClick(TObject* Sender);
+    void HandleBefore(TObject* Sender);
+    void HandleBeforeType(TObject* Sender);
+    void BeforeExit(TObject* Sender);
+    void chAfterClick(TObject* Sender);
+    void HandleAfter(TObject* Sender);
+    void HandleAfterType(TObject* Sender);
+    void chVolumeClick(TObject* Sender);
+    void raVolumeAutoClick(TObject* Sender);
+    void raVolumeSpecifyClick(TObject* Sender);
+    void HandleVolume(TObject* Sender);
+    void VolumeSizeExit(TObject* Sender);
+    void chVolumePromptClick(TObject* Sender);
+
+    // The guard of the name fields: a minus sign that would start a JAR32 switch
+    // is taken back out as soon as a key is released.
+    void EnforceNoSwitch(TEdit* Edit, AnsiString Caption);
+    void edContentMaskKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edContentListKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edArchiveKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edOutputKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edWorkKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edListKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edFileKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edCommentKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edCommentFileKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edPasswordKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edNewPasswordKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edExcludeListKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void edExcludeMaskKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void loVolumeSizeKeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+
+    // The Selection page: the folder JAR32 runs in, the masks or list file naming
+    // the files, and the command radios that need an archive name.
+    void DriveChange(TObject* Sender);
+    void DirectoryChange(TObject* Sender);
+    void biFollowClick(TObject* Sender);
+    void HandleContent(TObject* Sender);
+    void ChangeContent(TObject* Sender);
+    void chContentDynamicClick(TObject* Sender);
+    void FileSelect(TObject* Sender);
+    void FileListChange(TObject* Sender);
+    void edArchiveChange(TObject* Sender);
+    void raViewArchiveClick(TObject* Sender);
+    void ExitArchiveName(TObject* Sender);
+    void edContentKeyPress(TObject* Sender, char& Key);
+
+    // Listing the archive into the details, the chapter grid and FileEntries; the
+    // contents grids with their sort.
+    void LoadContents();
+    void edArchiveKeyPress(TObject* Sender, char& Key);
+    void SelectChapter(int Chapter);
+    void stChapterClick(TObject* Sender);
+    void hcFileSectionClick(THeaderControl* HeaderControl, THeaderSection* Section);
+    void hcFileSectionResize(THeaderControl* HeaderControl, THeaderSection* Section);
+    void stFileTopLeftChanged(TObject* Sender);
+    void Splitter1Moved(TObject* Sender);
+    void bookChange(TObject* Sender);
+    // After the file grid was refilled: the last sort again, in its direction.
+    void RepeatLastSort();
+
+    // The pop-up actions of the contents grids.
+    void FileOpenClick(TObject* Sender);
+    void FileExtractClick(TObject* Sender);
+    void ChapterDeleteClick(TObject* Sender);
+
+    // JAR configuration files and the File menu.
+    int SaveConfig(const AnsiString& FileName);
+    int LoadConfig(const AnsiString& FileName);
+    void LoadConfiguration1Click(TObject* Sender);
+    void SaveConfiguration1Click(TObject* Sender);
+    void SaveConfigurationAs1Click(TObject* Sender);
+
+    // The state file "Quib.CFG" and the Options menu.
+    int SaveQuib();
+    int LoadQuib();
+    int OptionIndex(const AnsiString& Name);
+    void DetectSwitchClick(TObject* Sender);
+    void AutoLoadClick(TObject* Sender);
+    void AutoSaveClick(TObject* Sender);
+    void ShowHintsClick(TObject* Sender);
+    void ViewOutputClick(TObject* Sender);
+    void SuppressSuccessClick(TObject* Sender);
+
+    // First run: JAR32.EXE located and the logo bitmap unpacked with it.
+    void FirstTime();
+
+    // The file and folder choosers behind the edits' double clicks, and the colour
+    // dialog of the colour edits.
+    AnsiString GetFile(AnsiString Filter, AnsiString Name);
+    AnsiString GetPath(AnsiString Filter, AnsiString Name);
+    TColor GetColour(TColor Colour);
+    void edArchiveDblClick(TObject* Sender);
+    void edContentListDblClick(TObject* Sender);
+    void edListDblClick(TObject* Sender);
+    void edExcludeListDblClick(TObject* Sender);
+    void edFileDblClick(TObject* Sender);
+    void edCommentDblClick(TObject* Sender);
+    void edCommentFileDblClick(TObject* Sender);
+    void edPathDblClick(TObject* Sender);
+    void edSwapDblClick(TObject* Sender);
+    void edOutputDblClick(TObject* Sender);
+    void edWorkDblClick(TObject* Sender);
+    void edColourNormalDblClick(TObject* Sender);
+    void edColourErrorDblClick(TObject* Sender);
+    void edColourSignalDblClick(TObject* Sender);
+    void edColourCommentDblClick(TObject* Sender);
+    void edColourHighlightDblClick(TObject* Sender);
+    void buContentClick(TObject* Sender);
+    void buPathClick(TObject* Sender);
+
+    // The layout that follows the window's size.
+    void FormResize(TObject* Sender);
+
 private:
     // The command line the status bar shows: program, command, archive and
     // selection, switches.
@@ -115,6 +251,15 @@ private:
     void RegisterLifecycleHandlers();
     void RegisterCommandHandlers();
     void RegisterSwitchPanelHandlers();
+    void RegisterAdvancedPanelHandlers();
+    void RegisterNameGuardHandlers();
+    void RegisterSelectionHandlers();
+    void RegisterContentsHandlers();
+    void RegisterPopupHandlers();
+    void RegisterFileMenuHandlers();
+    void RegisterOptionHandlers();
+    void RegisterChooserHandlers();
+    void RegisterLayoutHandlers();
 };
 
 // State of unit Main outside the controls; set to its starting values by
@@ -139,6 +284,10 @@ extern TFormMain* FormMain;
 // Gives every variable above its starting value; ExeName comes from the
 // application object, which must know the program's path by then.
 void InitialiseMainUnit();
+
+// Returns once the file can be opened for reading with writes denied to others,
+// that is, once the program writing it has finished; gives up after half a minute.
+void WaitForFile(const AnsiString& FileName);
 
 // The entry routine: the words after the program name, joined by blanks.
 int WinMain(const AnsiString& CommandLine);
