@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/main.h"
+#include "shell/panel_rules.h"
 #include "shell/switch_tables.h"
 
 namespace {
@@ -59,20 +60,6 @@ const SwitchPanel& PanelOf(FormField<TCheckBox> box)
     throw EInvalidOperation("No switch panel has this box");
 }
 
-// The edit takes the focus only when the control that set it off can take it, so a
-// panel driven from code while its page is hidden never moves the focus.
-void UseEdit(TEdit& edit, bool inUse, const TWinControl& focusTest, const TWinControl* secondTest)
-{
-    edit.SetEnabled(inUse);
-    if (inUse) {
-        if (focusTest.CanFocus() || (secondTest && secondTest->CanFocus())) edit.SetFocus();
-        edit.SetColor(clWhite);
-    } else {
-        edit.Clear();
-        edit.SetColor(clSilver);
-    }
-}
-
 void BoxClick(TFormMain& form, FormField<TCheckBox> box)
 {
     const SwitchPanel& panel = PanelOf(box);
@@ -123,6 +110,24 @@ const std::vector<std::pair<const char*, void (TFormMain::*)(TObject*)>> SwitchP
 #undef QUIB_HANDLER
 
 }  // namespace
+
+void UseEdit(TEdit& edit, bool inUse, const TWinControl& focusTest, const TWinControl* secondTest)
+{
+    if (!inUse) {
+        ReleaseEdit(edit);
+        return;
+    }
+    edit.SetEnabled(true);
+    if (focusTest.CanFocus() || (secondTest && secondTest->CanFocus())) edit.SetFocus();
+    edit.SetColor(clWhite);
+}
+
+void ReleaseEdit(TEdit& edit)
+{
+    edit.SetEnabled(false);
+    edit.Clear();
+    edit.SetColor(clSilver);
+}
 
 void TFormMain::RegisterSwitchPanelHandlers()
 {

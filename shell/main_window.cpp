@@ -16,6 +16,15 @@ TFormMain::TFormMain(TComponent* Owner) : TForm(Owner)
     RegisterLifecycleHandlers();
     RegisterCommandHandlers();
     RegisterSwitchPanelHandlers();
+    RegisterAdvancedPanelHandlers();
+    RegisterNameGuardHandlers();
+    RegisterSelectionHandlers();
+    RegisterContentsHandlers();
+    RegisterPopupHandlers();
+    RegisterFileMenuHandlers();
+    RegisterOptionHandlers();
+    RegisterChooserHandlers();
+    RegisterLayoutHandlers();
     LoadFromResource("TFORMMAIN");
 }
 

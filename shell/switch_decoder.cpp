@@ -98,6 +98,69 @@ void SetArguments(TFormMain& form, std::string& text)
     }
 }
 
+// Like the attribute block: "-jy", the letters of the questions and the blank that
+// ends them all go; other characters are ignored.
+void SetAssume(TFormMain& form, std::string& text)
+{
+    const auto p = FindOutsideQuotes(text, AssumePrefix);
+    if (p == std::string::npos) return;
+    auto e = text.find(' ', p);
+    if (e == std::string::npos) e = text.size() - 1;
+    const std::string letters = text.substr(p + AssumePrefix.size(), e - p - AssumePrefix.size());
+    text.erase(p, e - p + 1);
+    form.chAssume->SetChecked(true);
+    for (const auto& a : AssumeSwitches)
+        (form.*a.box)->SetChecked(letters.find(a.letter) != std::string::npos);
+}
+
+// A value the panel cannot show goes back to the working text, so that the
+// leftover message names it.
+void ReadAdvancedValue(TFormMain& form, std::string& text, std::string_view prefix, const AdvancedValue& value)
+{
+    const std::string v = form.ExtractSwitchArgument(text, std::string(prefix));
+    if (!value.read(form, v)) text += std::string(prefix) + '"' + v + "\" ";
+}
+
+// Takes the item of a choice or option; the value, if any, is cut out only once
+// its radio or box has put the edit in use.
+bool TakeAdvanced(std::string& text, std::string_view itemText, const AdvancedValue* value)
+{
+    return value ? Contains(text, itemText) : Take(text, itemText);
+}
+
+// The box was unticked before, so ticking it chooses the default radio, which then
+// stays on only when its own text is present.
+void SetAdvancedPanel(TFormMain& form, const AdvancedPanel& panel, std::string& text)
+{
+    if (!Contains(text, panel.prefix)) return;
+    (form.*panel.box)->SetChecked(true);
+    if (panel.value) ReadAdvancedValue(form, text, panel.prefix, *panel.value);
+    for (const auto& c : panel.choices) {
+        if (!TakeAdvanced(text, c.text, c.value)) {
+            (form.*c.radio)->SetChecked(false);
+            continue;
+        }
+        if (c.outer) (form.*c.outer)->SetChecked(true);
+        (form.*c.radio)->SetChecked(true);
+        if (c.value) ReadAdvancedValue(form, text, c.text, *c.value);
+    }
+    for (const auto& o : panel.options) {
+        const bool found = TakeAdvanced(text, o.text, o.value);
+        (form.*o.box)->SetChecked(found);
+        if (found && o.value) ReadAdvancedValue(form, text, o.text, *o.value);
+    }
+}
+
+// Every Advanced panel is switched off first, so the result depends on the text
+// alone and not on the sub-states a panel was left in.
+void SetAdvanced(TFormMain& form, std::string& text)
+{
+    form.chAssume->SetChecked(false);
+    for (const auto& panel : AdvancedPanels) (form.*panel.box)->SetChecked(false);
+    SetAssume(form, text);
+    for (const auto& panel : AdvancedPanels) SetAdvancedPanel(form, panel, text);
+}
+
 void ReportLeftover(const std::string& leftover)
 {
     if (leftover.empty()) return;
@@ -115,6 +178,7 @@ void TFormMain::SetSwitch(AnsiString Switches)
     SetAttributes(*this, text);
     SetVariants(*this, text);
     SetArguments(*this, text);
+    SetAdvanced(*this, text);
     ReportLeftover(Trim(text));
 }
 

@@ -62,9 +62,39 @@ std::string ArgumentItems(TFormMain& form)
     return items;
 }
 
+// One item for the box and every question it answers, like the attribute block.
+std::string AssumeItem(TFormMain& form)
+{
+    if (!form.chAssume->Checked()) return {};
+    std::string letters;
+    for (const auto& a : AssumeSwitches)
+        if ((form.*a.box)->Checked()) letters += a.letter;
+    return Item(std::string(AssumePrefix) + letters);
+}
+
+std::string AdvancedItem(TFormMain& form, std::string_view text, const AdvancedValue* value)
+{
+    return value ? QuotedItem(text, value->write(form)) : Item(SwitchStem(text));
+}
+
+std::string AdvancedItems(TFormMain& form)
+{
+    std::string items = AssumeItem(form);
+    for (const auto& panel : AdvancedPanels) {
+        if (!(form.*panel.box)->Checked()) continue;
+        if (panel.value) items += AdvancedItem(form, panel.prefix, panel.value);
+        for (const auto& c : panel.choices)
+            if ((form.*c.radio)->Checked()) items += AdvancedItem(form, c.text, c.value);
+        for (const auto& o : panel.options)
+            if ((form.*o.box)->Checked()) items += AdvancedItem(form, o.text, o.value);
+    }
+    return items;
+}
+
 }  // namespace
 
 AnsiString TFormMain::GetSwitch()
 {
-    return SimpleItems(*this) + AttributeItem(*this) + VariantItems(*this) + ArgumentItems(*this);
+    return SimpleItems(*this) + AttributeItem(*this) + VariantItems(*this) + ArgumentItems(*this) +
+           AdvancedItems(*this);
 }

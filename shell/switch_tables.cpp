@@ -1,5 +1,7 @@
 #include "shell/switch_tables.h"
 
+#include "shell/advanced_values.h"
+
 // "-hy" and "-he" stand before "-y", so that the decoder takes them out before it
 // looks for "-y", which each of them holds.
 const std::vector<SimpleSwitch> SimpleSwitches = {
@@ -73,6 +75,56 @@ const std::vector<ArgumentSwitch> ArgumentSwitches = {
      &TFormMain::raCommentFilename},
     {"-jz", &TFormMain::chCommentFile, &TFormMain::edCommentFile, &TFormMain::raCommentFileStrip,
      &TFormMain::raCommentFileFilename},
+};
+
+// Letters of the "-jy" block, in the order of the questions on the page.
+const std::vector<AssumeSwitch> AssumeSwitches = {
+    {'c', &TFormMain::chAssumeCreate},
+    {'d', &TFormMain::chAssumeDelete},
+    {'k', &TFormMain::chAssumeSpace},
+    {'n', &TFormMain::chAssumeNew},
+    {'o', &TFormMain::chAssumeOverwriteFile},
+    {'r', &TFormMain::chAssumeOverwriteDirectory},
+    {'v', &TFormMain::chAssumeNext},
+};
+
+// Every prefix here starts with a letter pair that no switch of the Basic and
+// Medium pages starts with, so the searches for those never reach into these items.
+const std::vector<AdvancedPanel> AdvancedPanels = {
+    {"-g", &TFormMain::chPassword, nullptr,
+     {{&TFormMain::raPasswordPrompt, "-g?", nullptr, nullptr},
+      {&TFormMain::raPasswordSpecify, "-g", &PasswordValue, nullptr}},
+     {}},
+    {"-jg", &TFormMain::chNewPassword, nullptr,
+     {{&TFormMain::raNewPasswordRemove, "-jg-", nullptr, nullptr},
+      {&TFormMain::raNewPasswordPrompt, "-jg?", nullptr, nullptr},
+      {&TFormMain::raNewPasswordSpecify, "-jg", &NewPasswordValue, nullptr}},
+     {}},
+    {"-x", &TFormMain::chExclude, nullptr,
+     {{&TFormMain::raExcludeList, "-x!", &ExcludeListValue, nullptr},
+      {&TFormMain::raExcludeMask, "-x", &ExcludeMaskValue, nullptr}},
+     {}},
+    {"-jb", &TFormMain::chChapter, &ChapterRangeValue, {}, {}},
+    {"-tb", &TFormMain::chBefore, nullptr,
+     {{&TFormMain::raBeforeDays, "-tbd", &BeforeDaysValue, nullptr},
+      {&TFormMain::raBeforeToday, "-tb ", nullptr, nullptr},
+      {&TFormMain::raBeforeSpecify, "-tb", &BeforeDateValue, nullptr}},
+     {}},
+    {"-ta", &TFormMain::chAfter, nullptr,
+     {{&TFormMain::raAfterToday, "-ta ", nullptr, nullptr},
+      {&TFormMain::raAfterSpecify, "-ta", &AfterDateValue, nullptr}},
+     {}},
+    {"-v", &TFormMain::chVolume, nullptr,
+     {{&TFormMain::raVolumeAuto, "-va", nullptr, nullptr},
+      {&TFormMain::raVolume360, "-v360", nullptr, &TFormMain::raVolumeSpecify},
+      {&TFormMain::raVolume720, "-v720", nullptr, &TFormMain::raVolumeSpecify},
+      {&TFormMain::raVolume1200, "-v1200", nullptr, &TFormMain::raVolumeSpecify},
+      {&TFormMain::raVolume1440, "-v1440", nullptr, &TFormMain::raVolumeSpecify},
+      {&TFormMain::raVolumeOther, "-vs", &VolumeSizeValue, &TFormMain::raVolumeSpecify}},
+     {{&TFormMain::chVolumeTest, "-vt", nullptr},
+      {&TFormMain::chVolumeBeep, "-vb", nullptr},
+      {&TFormMain::chVolumePrompt, "-vc", &VolumeCommandValue},
+      {&TFormMain::chVolumeEcho, "-ve", nullptr}}},
 };
 
 std::string_view SwitchStem(std::string_view text)

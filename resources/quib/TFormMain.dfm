@@ -16,6 +16,7 @@ object FormMain: TFormMain
   TextHeight = 13
   OnCreate = QuibCreate
   OnClose = QuibClose
+  OnResize = FormResize
   object paCommand: TPanel
     Left = 0
     Top = 0
@@ -321,6 +322,7 @@ object FormMain: TFormMain
     ActivePage = taView
     Align = alClient
     TabOrder = 1
+    OnChange = bookChange
     object taView: TTabSheet
       Caption = 'View'
       object grArchive: TGroupBox
@@ -338,6 +340,11 @@ object FormMain: TFormMain
           Height = 21
           Hint = 'Enter an archive name, or double click for the Open dialog'
           TabOrder = 0
+          OnChange = edArchiveChange
+          OnDblClick = edArchiveDblClick
+          OnExit = edArchiveChange
+          OnKeyPress = edArchiveKeyPress
+          OnKeyUp = edArchiveKeyUp
         end
       end
       object grChapter: TGroupBox
@@ -362,6 +369,7 @@ object FormMain: TFormMain
           Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRowSizing, goColSizing, goRowSelect]
           PopupMenu = PopupChapter
           TabOrder = 0
+          OnClick = stChapterClick
         end
       end
       object spChapter: TSplitter
@@ -424,6 +432,8 @@ object FormMain: TFormMain
                 Text = 'Chapter'
                 Width = 91
               end>
+            OnSectionClick = hcFileSectionClick
+            OnSectionResize = hcFileSectionResize
           end
         end
         object Splitter1: TSplitter
@@ -435,6 +445,7 @@ object FormMain: TFormMain
           Align = alTop
           MinSize = 20
           ResizeStyle = rsUpdate
+          OnMoved = Splitter1Moved
         end
         object stFile: TStringGrid
           Left = 2
@@ -452,6 +463,8 @@ object FormMain: TFormMain
           Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRowSelect]
           PopupMenu = PopupFile
           TabOrder = 1
+          OnDblClick = FileOpenClick
+          OnTopLeftChanged = stFileTopLeftChanged
         end
       end
     end
@@ -497,6 +510,7 @@ object FormMain: TFormMain
             Kind = bkIgnore
             ModalResult = 0
             TabOrder = 0
+            OnClick = biFollowClick
           end
           object Drive: TDriveComboBox
             Left = 0
@@ -504,6 +518,7 @@ object FormMain: TFormMain
             Width = 153
             Height = 19
             TabOrder = 1
+            OnChange = DriveChange
           end
         end
         object Directory: TDirectoryListBox
@@ -514,6 +529,7 @@ object FormMain: TFormMain
           Align = alClient
           ItemHeight = 16
           TabOrder = 1
+          OnChange = DirectoryChange
         end
       end
       object spFile: TSplitter
@@ -522,6 +538,7 @@ object FormMain: TFormMain
         Width = 3
         Height = 385
         Align = alLeft
+        OnMoved = FormResize
       end
       object Panel6: TPanel
         Left = 156
@@ -557,6 +574,7 @@ object FormMain: TFormMain
             Font.Style = []
             ParentFont = False
             TabOrder = 2
+            OnClick = HandleContent
           end
           object chContentDynamic: TCheckBox
             Left = 112
@@ -571,6 +589,7 @@ object FormMain: TFormMain
             Font.Style = []
             ParentFont = False
             TabOrder = 5
+            OnClick = chContentDynamicClick
           end
           object edContentMask: TEdit
             Left = 16
@@ -583,6 +602,8 @@ object FormMain: TFormMain
             Font.Style = []
             ParentFont = False
             TabOrder = 0
+            OnChange = ChangeContent
+            OnKeyUp = edContentMaskKeyUp
           end
           object raContentList: TRadioButton
             Left = 8
@@ -596,6 +617,7 @@ object FormMain: TFormMain
             Font.Style = []
             ParentFont = False
             TabOrder = 1
+            OnClick = HandleContent
           end
           object chContentUpdate: TCheckBox
             Left = 112
@@ -623,6 +645,8 @@ object FormMain: TFormMain
             Font.Style = []
             ParentFont = False
             TabOrder = 4
+            OnDblClick = edContentListDblClick
+            OnKeyUp = edContentListKeyUp
           end
         end
         object grFileList: TGroupBox
@@ -654,6 +678,8 @@ object FormMain: TFormMain
             Font.Style = []
             ParentFont = False
             TabOrder = 0
+            OnChange = FileListChange
+            OnClick = FileSelect
           end
         end
       end
@@ -703,6 +729,7 @@ object FormMain: TFormMain
           ReadOnly = True
           TabOrder = 2
           TabStop = False
+          OnDblClick = edColourNormalDblClick
         end
         object laColourError: TLabel
           Left = 8
@@ -721,6 +748,7 @@ object FormMain: TFormMain
           ReadOnly = True
           TabOrder = 3
           TabStop = False
+          OnDblClick = edColourErrorDblClick
         end
         object laColourSignal: TLabel
           Left = 8
@@ -738,6 +766,7 @@ object FormMain: TFormMain
           ReadOnly = True
           TabOrder = 4
           TabStop = False
+          OnDblClick = edColourSignalDblClick
         end
         object laColourComment: TLabel
           Left = 8
@@ -756,6 +785,7 @@ object FormMain: TFormMain
           ReadOnly = True
           TabOrder = 5
           TabStop = False
+          OnDblClick = edColourCommentDblClick
         end
         object laColourHighlight: TLabel
           Left = 8
@@ -774,6 +804,7 @@ object FormMain: TFormMain
           ReadOnly = True
           TabOrder = 6
           TabStop = False
+          OnDblClick = edColourHighlightDblClick
         end
       end
       object grToggle: TGroupBox
@@ -927,6 +958,7 @@ object FormMain: TFormMain
           Height = 21
           Hint = 'Enter Path or double click for Open Dialog'
           TabOrder = 0
+          OnDblClick = edPathDblClick
         end
       end
       object grSwap: TGroupBox
@@ -944,6 +976,7 @@ object FormMain: TFormMain
           Height = 21
           Hint = 'Enter Path or double click for Open Dialog'
           TabOrder = 0
+          OnDblClick = edSwapDblClick
         end
       end
       object grDetail: TGroupBox
@@ -2044,6 +2077,8 @@ object FormMain: TFormMain
             Color = clSilver
             Enabled = False
             TabOrder = 1
+            OnDblClick = edOutputDblClick
+            OnKeyUp = edOutputKeyUp
           end
         end
         object paWork: TPanel
@@ -2072,6 +2107,8 @@ object FormMain: TFormMain
             Color = clSilver
             Enabled = False
             TabOrder = 1
+            OnDblClick = edWorkDblClick
+            OnKeyUp = edWorkKeyUp
           end
         end
       end
@@ -2109,6 +2146,8 @@ object FormMain: TFormMain
             Color = clSilver
             Enabled = False
             TabOrder = 1
+            OnDblClick = edListDblClick
+            OnKeyUp = edListKeyUp
           end
         end
         object paFile: TPanel
@@ -2157,6 +2196,8 @@ object FormMain: TFormMain
             Color = clSilver
             Enabled = False
             TabOrder = 3
+            OnDblClick = edFileDblClick
+            OnKeyUp = edFileKeyUp
           end
         end
         object paComment: TPanel
@@ -2205,6 +2246,8 @@ object FormMain: TFormMain
             Color = clSilver
             Enabled = False
             TabOrder = 3
+            OnDblClick = edCommentDblClick
+            OnKeyUp = edCommentKeyUp
           end
         end
         object paCommentFile: TPanel
@@ -2253,6 +2296,8 @@ object FormMain: TFormMain
             Color = clSilver
             Enabled = False
             TabOrder = 3
+            OnDblClick = edCommentFileDblClick
+            OnKeyUp = edCommentFileKeyUp
           end
         end
       end
@@ -2281,6 +2326,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Assume Yes for Query'
             TabOrder = 0
+            OnClick = chAssumeClick
           end
           object chAssumeCreate: TCheckBox
             Left = 24
@@ -2353,6 +2399,7 @@ object FormMain: TFormMain
           Height = 101
           Align = alTop
           TabOrder = 1
+          OnExit = PasswordExit
           object chPassword: TCheckBox
             Left = 8
             Top = 8
@@ -2360,6 +2407,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Password'
             TabOrder = 0
+            OnClick = chPasswordClick
           end
           object raPasswordPrompt: TRadioButton
             Left = 24
@@ -2369,6 +2417,7 @@ object FormMain: TFormMain
             Caption = 'Prompt'
             Enabled = False
             TabOrder = 1
+            OnClick = HandlePassword
           end
           object raPasswordSpecify: TRadioButton
             Left = 24
@@ -2378,6 +2427,7 @@ object FormMain: TFormMain
             Caption = 'Specify'
             Enabled = False
             TabOrder = 2
+            OnClick = HandlePassword
           end
           object chPasswordVisible: TCheckBox
             Left = 96
@@ -2387,6 +2437,7 @@ object FormMain: TFormMain
             Caption = 'Visible'
             Enabled = False
             TabOrder = 3
+            OnClick = chPasswordVisibleClick
           end
           object edPassword: TEdit
             Left = 16
@@ -2397,6 +2448,7 @@ object FormMain: TFormMain
             Enabled = False
             PasswordChar = '*'
             TabOrder = 4
+            OnKeyUp = edPasswordKeyUp
           end
         end
         object paNewPassword: TPanel
@@ -2406,6 +2458,7 @@ object FormMain: TFormMain
           Height = 122
           Align = alClient
           TabOrder = 2
+          OnExit = NewPasswordExit
           object chNewPassword: TCheckBox
             Left = 8
             Top = 8
@@ -2413,6 +2466,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'New Password'
             TabOrder = 0
+            OnClick = chNewPasswordClick
           end
           object raNewPasswordRemove: TRadioButton
             Left = 24
@@ -2422,6 +2476,7 @@ object FormMain: TFormMain
             Caption = 'Remove'
             Enabled = False
             TabOrder = 1
+            OnClick = HandleNewPassword
           end
           object raNewPasswordPrompt: TRadioButton
             Left = 24
@@ -2431,6 +2486,7 @@ object FormMain: TFormMain
             Caption = 'Prompt'
             Enabled = False
             TabOrder = 2
+            OnClick = HandleNewPassword
           end
           object raNewPasswordSpecify: TRadioButton
             Left = 24
@@ -2440,6 +2496,7 @@ object FormMain: TFormMain
             Caption = 'Specify'
             Enabled = False
             TabOrder = 3
+            OnClick = HandleNewPassword
           end
           object chNewPasswordVisible: TCheckBox
             Left = 96
@@ -2449,6 +2506,7 @@ object FormMain: TFormMain
             Caption = 'Visible'
             Enabled = False
             TabOrder = 4
+            OnClick = chNewPasswordVisibleClick
           end
           object edNewPassword: TEdit
             Left = 16
@@ -2459,6 +2517,7 @@ object FormMain: TFormMain
             Enabled = False
             PasswordChar = '*'
             TabOrder = 5
+            OnKeyUp = edNewPasswordKeyUp
           end
         end
       end
@@ -2477,6 +2536,7 @@ object FormMain: TFormMain
           Height = 134
           Align = alTop
           TabOrder = 0
+          OnExit = ExitExclude
           object chExclude: TCheckBox
             Left = 8
             Top = 8
@@ -2484,6 +2544,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Exclude'
             TabOrder = 0
+            OnClick = chExcludeClick
           end
           object raExcludeMask: TRadioButton
             Left = 24
@@ -2493,6 +2554,7 @@ object FormMain: TFormMain
             Caption = 'File Masks'
             Enabled = False
             TabOrder = 1
+            OnClick = HandleExclude
           end
           object edExcludeMask: TEdit
             Left = 16
@@ -2502,6 +2564,7 @@ object FormMain: TFormMain
             Color = clSilver
             Enabled = False
             TabOrder = 2
+            OnKeyUp = edExcludeMaskKeyUp
           end
           object raExcludeList: TRadioButton
             Left = 24
@@ -2511,6 +2574,7 @@ object FormMain: TFormMain
             Caption = 'List File'
             Enabled = False
             TabOrder = 3
+            OnClick = HandleExclude
           end
           object edExcludeList: TEdit
             Left = 16
@@ -2521,6 +2585,8 @@ object FormMain: TFormMain
             Color = clSilver
             Enabled = False
             TabOrder = 4
+            OnDblClick = edExcludeListDblClick
+            OnKeyUp = edExcludeListKeyUp
           end
         end
         object paChapter: TPanel
@@ -2537,6 +2603,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Select Chapters'
             TabOrder = 0
+            OnClick = chChapterClick
           end
           object chChapterFirst: TCheckBox
             Left = 16
@@ -2546,6 +2613,7 @@ object FormMain: TFormMain
             Caption = 'First'
             Enabled = False
             TabOrder = 1
+            OnClick = chChapterFirstClick
           end
           object chChapterLast: TCheckBox
             Left = 88
@@ -2555,6 +2623,7 @@ object FormMain: TFormMain
             Caption = 'Last'
             Enabled = False
             TabOrder = 2
+            OnClick = chChapterLastClick
           end
           object loChapterFrom: TLEdit
             Left = 16
@@ -2567,6 +2636,7 @@ object FormMain: TFormMain
             Text = '1'
             NegativeColor = clBlack
             AllowNil = True
+            OnChange = loChapterFromChange
           end
           object spChapterFrom: TUpDown
             Left = 65
@@ -2579,6 +2649,8 @@ object FormMain: TFormMain
             Max = 1000
             Position = 1
             TabOrder = 4
+            Thousands = False
+            OnClick = spChapterFromClick
           end
           object loChapterTo: TLEdit
             Left = 88
@@ -2591,6 +2663,7 @@ object FormMain: TFormMain
             Text = '1'
             NegativeColor = clBlack
             AllowNil = True
+            OnChange = loChapterToChange
           end
           object spChapterTo: TUpDown
             Left = 137
@@ -2602,6 +2675,8 @@ object FormMain: TFormMain
             Min = 1
             Position = 1
             TabOrder = 6
+            Thousands = False
+            OnClick = spChapterToClick
           end
         end
         object paBefore: TPanel
@@ -2611,6 +2686,7 @@ object FormMain: TFormMain
           Height = 174
           Align = alClient
           TabOrder = 2
+          OnExit = BeforeExit
           object chBefore: TCheckBox
             Left = 8
             Top = 8
@@ -2618,6 +2694,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Before Date'
             TabOrder = 0
+            OnClick = chBeforeClick
           end
           object raBeforeToday: TRadioButton
             Left = 24
@@ -2627,6 +2704,7 @@ object FormMain: TFormMain
             Caption = 'Today'
             Enabled = False
             TabOrder = 1
+            OnClick = HandleBefore
           end
           object raBeforeSpecify: TRadioButton
             Left = 24
@@ -2636,6 +2714,7 @@ object FormMain: TFormMain
             Caption = 'Specify'
             Enabled = False
             TabOrder = 2
+            OnClick = HandleBefore
           end
           object paBeforeSpecify: TPanel
             Left = 24
@@ -2652,6 +2731,7 @@ object FormMain: TFormMain
               Caption = 'Date'
               Enabled = False
               TabOrder = 0
+              OnClick = HandleBeforeType
             end
             object raBeforeTime: TRadioButton
               Left = 64
@@ -2661,6 +2741,7 @@ object FormMain: TFormMain
               Caption = 'Time'
               Enabled = False
               TabOrder = 1
+              OnClick = HandleBeforeType
             end
             object daBefore: TDateTimePicker
               Left = 8
@@ -2680,6 +2761,7 @@ object FormMain: TFormMain
             Caption = 'Days Old'
             Enabled = False
             TabOrder = 4
+            OnClick = HandleBefore
           end
           object loBeforeDays: TLEdit
             Left = 40
@@ -2726,6 +2808,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'After Date'
             TabOrder = 0
+            OnClick = chAfterClick
           end
           object raAfterToday: TRadioButton
             Left = 24
@@ -2735,6 +2818,7 @@ object FormMain: TFormMain
             Caption = 'Today'
             Enabled = False
             TabOrder = 1
+            OnClick = HandleAfter
           end
           object raAfterSpecify: TRadioButton
             Left = 24
@@ -2744,6 +2828,7 @@ object FormMain: TFormMain
             Caption = 'Specify'
             Enabled = False
             TabOrder = 2
+            OnClick = HandleAfter
           end
           object paAfterSpecify: TPanel
             Left = 24
@@ -2760,6 +2845,7 @@ object FormMain: TFormMain
               Caption = 'Date'
               Enabled = False
               TabOrder = 0
+              OnClick = HandleAfterType
             end
             object raAfterTime: TRadioButton
               Left = 64
@@ -2769,6 +2855,7 @@ object FormMain: TFormMain
               Caption = 'Time'
               Enabled = False
               TabOrder = 1
+              OnClick = HandleAfterType
             end
             object daAfter: TDateTimePicker
               Left = 8
@@ -2795,6 +2882,7 @@ object FormMain: TFormMain
             Height = 17
             Caption = 'Multiple Volumes'
             TabOrder = 0
+            OnClick = chVolumeClick
           end
           object raVolumeAuto: TRadioButton
             Left = 24
@@ -2804,6 +2892,7 @@ object FormMain: TFormMain
             Caption = 'Auto-detect Space'
             Enabled = False
             TabOrder = 1
+            OnClick = raVolumeAutoClick
           end
           object raVolumeSpecify: TRadioButton
             Left = 24
@@ -2813,6 +2902,7 @@ object FormMain: TFormMain
             Caption = 'Specify Size'
             Enabled = False
             TabOrder = 2
+            OnClick = raVolumeSpecifyClick
           end
           object paVolumeSpecify: TPanel
             Left = 24
@@ -2821,6 +2911,7 @@ object FormMain: TFormMain
             Height = 68
             BevelOuter = bvLowered
             TabOrder = 3
+            OnExit = VolumeSizeExit
             object raVolume360: TRadioButton
               Left = 8
               Top = 4
@@ -2829,6 +2920,7 @@ object FormMain: TFormMain
               Caption = '360K'
               Enabled = False
               TabOrder = 0
+              OnClick = HandleVolume
             end
             object raVolume1200: TRadioButton
               Left = 68
@@ -2838,6 +2930,7 @@ object FormMain: TFormMain
               Caption = '1200K'
               Enabled = False
               TabOrder = 1
+              OnClick = HandleVolume
             end
             object raVolume720: TRadioButton
               Left = 8
@@ -2847,6 +2940,7 @@ object FormMain: TFormMain
               Caption = '720K'
               Enabled = False
               TabOrder = 2
+              OnClick = HandleVolume
             end
             object raVolume1440: TRadioButton
               Left = 68
@@ -2856,6 +2950,7 @@ object FormMain: TFormMain
               Caption = '1440K'
               Enabled = False
               TabOrder = 3
+              OnClick = HandleVolume
             end
             object raVolumeOther: TRadioButton
               Left = 8
@@ -2865,6 +2960,7 @@ object FormMain: TFormMain
               Caption = 'Other:'
               Enabled = False
               TabOrder = 4
+              OnClick = HandleVolume
             end
             object loVolumeSize: TLEdit
               Left = 64
@@ -2875,6 +2971,7 @@ object FormMain: TFormMain
               Enabled = False
               TabOrder = 5
               NegativeColor = clBlack
+              OnKeyUp = loVolumeSizeKeyUp
             end
           end
           object chVolumeTest: TCheckBox
@@ -2903,6 +3000,7 @@ object FormMain: TFormMain
             Caption = 'Command Prompt'
             Enabled = False
             TabOrder = 6
+            OnClick = chVolumePromptClick
           end
           object chVolumeEcho: TCheckBox
             Left = 40
@@ -2940,12 +3038,15 @@ object FormMain: TFormMain
       Caption = '&File'
       object LoadConfiguration1: TMenuItem
         Caption = '&Load Configuration...'
+        OnClick = LoadConfiguration1Click
       end
       object SaveConfiguration1: TMenuItem
         Caption = '&Save Configuration'
+        OnClick = SaveConfiguration1Click
       end
       object SaveConfigurationAs1: TMenuItem
         Caption = 'Save Configuration &As ...'
+        OnClick = SaveConfigurationAs1Click
       end
       object Exit1: TMenuItem
         Caption = '&Exit'
@@ -2957,24 +3058,30 @@ object FormMain: TFormMain
       object DetectSwitch: TMenuItem
         Caption = 'Detect Switch &Mismatch'
         Checked = True
+        OnClick = DetectSwitchClick
       end
       object AutoLoad: TMenuItem
         Caption = 'Auto &Load Last State'
         Checked = True
+        OnClick = AutoLoadClick
       end
       object AutoSave: TMenuItem
         Caption = 'Auto &Save Current State'
         Checked = True
+        OnClick = AutoSaveClick
       end
       object ShowHints: TMenuItem
         Caption = 'Show &Hints'
         Checked = True
+        OnClick = ShowHintsClick
       end
       object ViewOutput: TMenuItem
         Caption = '&View Output'
+        OnClick = ViewOutputClick
       end
       object SuppressSuccess: TMenuItem
         Caption = 'Suppress "Success"'
+        OnClick = SuppressSuccessClick
       end
     end
     object Help3: TMenuItem
@@ -3019,9 +3126,11 @@ object FormMain: TFormMain
     object FileOpen: TMenuItem
       Caption = 'Open'
       Default = True
+      OnClick = FileOpenClick
     end
     object FileExtract: TMenuItem
       Caption = 'Extract'
+      OnClick = FileExtractClick
     end
   end
   object PopupChapter: TPopupMenu
@@ -3029,6 +3138,7 @@ object FormMain: TFormMain
     Top = 40
     object ChapterDelete: TMenuItem
       Caption = 'Delete'
+      OnClick = ChapterDeleteClick
     end
   end
 end

@@ -1,11 +1,13 @@
 #pragma once
-// What the Basic and Medium pages show, read control by control, so that switch
+// What the switch pages show, read control by control, so that switch
 // tests compare whole pages rather than the few controls a case names.
 #include <map>
 #include <set>
 #include <string>
 
 #include "shell/main.h"
+#include "vcl/comctrls.h"
+#include "vcl/sysutils_dates.h"
 
 struct SwitchControlState {
     bool checked = false;
@@ -14,6 +16,14 @@ struct SwitchControlState {
     TColor color = 0;
     bool operator==(const SwitchControlState&) const = default;
 };
+
+// The part of its value that the picker edits: the day, or the time of day. A
+// picker not in use shows nothing that the switches carry.
+inline std::string PickerShows(const TDateTimePicker& picker)
+{
+    return picker.Kind() == dtkDate ? "date " + FormatDateTime("yyyymmdd", picker.Date())
+                                    : "time " + FormatDateTime("hhnnss", picker.Time());
+}
 
 inline void ReadSwitchControls(const TWinControl& parent, std::map<std::string, SwitchControlState>& out)
 {
@@ -25,6 +35,10 @@ inline void ReadSwitchControls(const TWinControl& parent, std::map<std::string, 
             out[c->Name()] = {radio->Checked(), radio->Enabled(), {}, 0};
         else if (auto* edit = dynamic_cast<TEdit*>(c))
             out[c->Name()] = {false, edit->Enabled(), edit->Text(), edit->Color()};
+        else if (auto* picker = dynamic_cast<TDateTimePicker*>(c))
+            out[c->Name()] = {false, picker->Enabled(), picker->Enabled() ? PickerShows(*picker) : "", picker->Color()};
+        else if (auto* upDown = dynamic_cast<TUpDown*>(c))
+            out[c->Name()] = {false, upDown->Enabled(), {}, 0};
         if (auto* w = dynamic_cast<TWinControl*>(c)) ReadSwitchControls(*w, out);
     }
 }
@@ -34,10 +48,11 @@ inline std::map<std::string, SwitchControlState> SwitchPageState(const TFormMain
     std::map<std::string, SwitchControlState> state;
     ReadSwitchControls(*form.taBasic, state);
     ReadSwitchControls(*form.taMedium, state);
+    ReadSwitchControls(*form.taAdvanced, state);
     return state;
 }
 
-// Names of the ticked boxes and chosen radios of both pages.
+// Names of the ticked boxes and chosen radios of the switch pages.
 inline std::set<std::string> CheckedSwitchControls(const TFormMain& form)
 {
     std::set<std::string> names;
