@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -144,6 +145,12 @@ TEST(QtInteractionTest, ClosingAModalFormCancelsIt)
     OnModal([](QWidget& w) { w.close(); });
     EXPECT_EQ(dialog.ShowModal(), mrCancel);
     EXPECT_FALSE(dialog.Visible());
+}
+
+TEST(QtInteractionTest, TheScreenIsThePrimaryScreen)
+{
+    EXPECT_EQ(Screen->Width(), QGuiApplication::primaryScreen()->size().width());
+    EXPECT_EQ(Screen->Height(), QGuiApplication::primaryScreen()->size().height());
 }
 
 TEST(QtInteractionTest, TheHourglassIsTheOverrideCursor)
