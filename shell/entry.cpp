@@ -5,13 +5,20 @@
 
 namespace {
 
+void OpenArchive(const AnsiString& name)
+{
+    FormMain->edArchive->SetText(name);
+    FormMain->LoadContents();
+}
+
 // An argument naming an archive (".J" in it) is shown as the archive, unless it
-// is the archive already shown.
+// is the archive already shown; any other is loaded as a configuration file.
 void OpenArgument(const AnsiString& argument)
 {
     const AnsiString upper = AnsiUpperCase(argument);
     if (argument.empty() || upper == AnsiUpperCase(FormMain->edArchive->Text())) return;
-    if (upper.find(".J") != AnsiString::npos) FormMain->edArchive->SetText(argument);
+    if (upper.find(".J") != AnsiString::npos) OpenArchive(argument);
+    else FormMain->LoadConfig(argument);
 }
 
 }  // namespace

@@ -82,15 +82,17 @@ bool ConfirmedCommand(const TFormMain& form)
                                    MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2) != IDNO;
 }
 
-// JAR32 finds its configuration through the environment it inherits; without
-// one the variable goes, so that an earlier run's file is not used.
-void NameConfigurationFile(const TFormMain& form)
+// The configuration is written for the run and JAR32 finds it through the
+// environment it inherits; without one the variable goes, so that an earlier
+// run's file is not used.
+void NameConfigurationFile(TFormMain& form)
 {
     if (!form.chSaveConfig->Checked()) {
         platform::SetEnv("JAR_CFG_FILE", "");
         return;
     }
     if (ConfigFileName.empty()) ConfigFileName = ExeDirectory + "Quib.QCF";
+    form.SaveConfig(ConfigFileName);
     platform::SetEnv("JAR_CFG_FILE", ConfigFileName);
 }
 
@@ -137,5 +139,11 @@ void TFormMain::buGoClick(TObject*)
     if (chContentUpdate->Checked()) UpdateList();
     NameConfigurationFile(*this);
     const bool visible = ViewOutput->Checked();
-    ReportRun(StartJar32(visible, pieces), visible, SuppressSuccess->Checked());
+    const platform::StartResult result = StartJar32(visible, pieces);
+    ReportRun(result, visible, SuppressSuccess->Checked());
+    // A changed archive is listed again, in the column and direction sorted last.
+    if (result.code == 0 && ArchiveChanging) {
+        LoadContents();
+        RepeatLastSort();
+    }
 }
