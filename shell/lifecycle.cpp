@@ -31,6 +31,7 @@ void OfferToSaveSwitches(TFormMain& form, const AnsiString& switches)
     form.diSave->SetFilter("Quib Configurations (*.QCF)|*.QCF|JAR Configurations (*.CFG)|*.CFG");
     if (!form.diSave->Execute()) return;
     SwitchSets[CurrentCommand] = switches;
+    form.SaveConfig(form.diSave->FileName());
     SwitchSetsModified = false;
 }
 
@@ -40,6 +41,8 @@ void TFormMain::QuibCreate(TObject*)
 {
     ExeDirectory = ExtractFilePath(ExeDirectory);
     ShowSplash();
+    LoadQuib();
+    if (AutoLoad->Checked()) LoadConfig(ExeDirectory + "Quib.QCF");
     stChapter->SetRowCells(0, {"Chapter", "Flags", "Modified", "Created"});
     diSave->SetInitialDir(ExeDirectory);
     diOpen->SetInitialDir(ExeDirectory);
@@ -56,6 +59,8 @@ void TFormMain::QuibClose(TObject*, TCloseAction&)
     const AnsiString switches = GetSwitch();
     SwitchSetsModified = SwitchSetsModified || SwitchSets[CurrentCommand] != switches;
     if (SwitchSetsModified) OfferToSaveSwitches(*this, switches);
+    if (AutoSave->Checked()) SaveConfig(ExeDirectory + "Quib.QCF");
+    SaveQuib();
 }
 
 void TFormMain::Exit1Click(TObject*)
