@@ -51,7 +51,6 @@ public:
 
 protected:
     ControlPeer(TControl& control, QWidget* widget, ClickSource clicks, bool ownsKeys = false);
-    TControl& Model() const { return control_; }
     ControlInput& Input() const { return *input_; }
     // f, called only while the control lives.
     template <class F>

@@ -42,7 +42,6 @@ public:
     explicit PopupMenuPeer(TPopupMenu& menu);
     ~PopupMenuPeer() override;
     void Changed(Prop what) override;
-    QMenu* Menu() const { return menu_; }
 
 private:
     PopupMenuPeer(TPopupMenu& menu, QMenu* qmenu);
