@@ -3,11 +3,28 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
+#include <QWindow>
 
 #include "vcl/forms.h"
 #include "vcl/qt/peer_factory.h"
 
 namespace vclqt {
+
+namespace {
+
+// A modal form stays above the main window, as the window manager keeps a dialog
+// above the window it belongs to.
+void StayAboveMainForm(QWidget& window, const TForm& form)
+{
+    const TForm* main = Application->MainForm();
+    QWidget* mainWindow = main && main != &form ? WidgetOf(*main) : nullptr;
+    if (!mainWindow) return;
+    window.winId();
+    mainWindow->winId();
+    window.windowHandle()->setTransientParent(mainWindow->windowHandle());
+}
+
+}  // namespace
 
 // The nested loop ends once the form has a modal result or is no longer shown;
 // it looks whenever Qt has handled every pending event, as the original's modal
@@ -18,6 +35,7 @@ int QtInteraction::ShowModal(TForm& form)
     if (!window) return form.ModalResult();
     window->hide();
     window->setWindowModality(Qt::ApplicationModal);
+    StayAboveMainForm(*window, form);
     window->show();
     QEventLoop loop;
     const auto done = [&form] { return form.ModalResult() != mrNone || !form.Visible() || Application->Terminated(); };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -181,6 +182,33 @@ TEST_F(UserInputTest, FocusFollowsTheModelBothWays)
     EXPECT_EQ(QApplication::focusWidget(), vclqt::WidgetOf(*form->edSecret));
     WidgetOf<QWidget>(form->edName)->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(form->ActiveControl(), form->edName);
+}
+
+TEST_F(UserInputTest, TabMovesTheFocusInTheModelsTabOrder)
+{
+    auto* name = WidgetOf<QLineEdit>(form->edName);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), vclqt::WidgetOf(*form->edSecret));
+    EXPECT_EQ(form->ActiveControl(), form->edSecret);
+}
+
+TEST_F(UserInputTest, AnErrorInAHandlerIsShownInTheStandardBoxAndTheProgramGoesOn)
+{
+    form->cbVerbose->OnClick = [](TObject*) { throw Exception("Disk full"); };
+    QString shown;
+    OnModal([&](QWidget& w) {
+        auto* box = qobject_cast<QMessageBox*>(&w);
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        box->button(QMessageBox::Ok)->click();
+    });
+    auto* box = WidgetOf<QCheckBox>(form->cbVerbose);
+    QTest::mouseClick(box, Qt::LeftButton, {}, CentreOf(box));
+    EXPECT_EQ(shown, "Disk full");
+    EXPECT_TRUE(form->cbVerbose->Checked());
+    EXPECT_TRUE(box->isChecked());
 }
 
 TEST_F(UserInputTest, ResizingTheWindowResizesTheModelForm)
