@@ -491,4 +491,14 @@ TEST_F(AdvancedPageTest, CommandPromptOffersEchoAndTheCommand)
     ExpectReleased(*Form().edVolumeCommand);
 }
 
+// Each value is written right after its panel put the edit in use, so only a panel
+// whose value is empty is switched off when the next panel takes the focus.
+TEST_F(AdvancedPageTest, DecodingWhileThePageShowsUnticksOnlyAnEmptyValueLeftBehind)
+{
+    Form().SetSwitch("-g\"\" -jg\"n\" -x\"*.b\" -jb\"2-3\" -tbd\"3\" -vs\"20\" -vc\"c\"");
+    EXPECT_FALSE(Form().chPassword->Checked());
+    EXPECT_TRUE(Form().edVolumeCommand->Focused());
+    EXPECT_EQ(Form().GetSwitch(), "-jg\"n\" -x\"*.b\" -jb\"2-3\" -tbd\"3\" -vs\"20\" -vc\"c\" ");
+}
+
 }  // namespace
