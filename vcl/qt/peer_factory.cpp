@@ -71,6 +71,13 @@ void Realise(TControl& control, QWidget* host)
     }
 }
 
+// A control that changed its parent takes its widget along.
+void Rehome(ControlPeer& peer, QWidget* host)
+{
+    peer.Widget()->setParent(host);
+    peer.SyncAll();
+}
+
 std::vector<TWinControl*> InTabOrder(const TWinControl& container)
 {
     std::vector<TWinControl*> list;
@@ -108,8 +115,12 @@ void RealiseChildren(TWinControl& container)
 {
     ControlPeer* peer = PeerOf(container);
     if (!peer) return;
-    for (int i = 0; i < container.ControlCount(); ++i)
-        if (TControl* c = container.Controls(i); !c->Peer()) Realise(*c, peer->ChildHost());
+    QWidget* host = peer->ChildHost();
+    for (int i = 0; i < container.ControlCount(); ++i) {
+        TControl* c = container.Controls(i);
+        if (!c->Peer()) Realise(*c, host);
+        else if (ControlPeer* moved = PeerOf(*c); moved && moved->Widget()->parentWidget() != host) Rehome(*moved, host);
+    }
     // Windowed controls stand above the graphic ones of the same parent.
     for (int i = 0; i < container.ControlCount(); ++i)
         if (dynamic_cast<TWinControl*>(container.Controls(i))) WidgetOf(*container.Controls(i))->raise();

@@ -138,4 +138,14 @@ TEST_F(PeerMirrorTest, AControlMadeAfterShowingGetsItsWidget)
     EXPECT_EQ(WidgetOf<QCheckBox>(extra)->text(), "Extra");
 }
 
+TEST_F(PeerMirrorTest, AControlMovedToAnotherParentTakesItsWidgetAlong)
+{
+    form->cbVerbose->SetParent(form->grChoice);
+    form->cbVerbose->SetBounds(8, 70, 97, 17);
+    QWidget* box = vclqt::WidgetOf(*form->cbVerbose);
+    EXPECT_EQ(box->parentWidget(), vclqt::WidgetOf(*form->grChoice));
+    EXPECT_EQ(box->geometry(), QRect(8, 70, 97, 17));
+    EXPECT_TRUE(box->isVisible());
+}
+
 }  // namespace
