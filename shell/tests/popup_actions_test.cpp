@@ -33,7 +33,10 @@ protected:
         const std::filesystem::path folder = ProgramDirectory() / "desktop";
         std::filesystem::create_directory(folder);
         const std::filesystem::path opener = folder / "xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" << (folder / "opened.log").string() << "\"\n";
+        // Written aside and renamed, so that the log is whole once it is there.
+        const std::string log = (folder / "opened.log").string();
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << log << ".part\" && mv \"" << log
+                              << ".part\" \"" << log << "\"\n";
         std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
         platform::SetEnv("PATH", folder.string() + ":" + platform::GetEnv("PATH").value_or(""));
         platform::SetEnv("DISPLAY", ":0");
