@@ -42,9 +42,10 @@ object FormSearch: TFormSearch
     Width = 130
     Height = 32
     Caption = '&Search'
-    Default = True
     Kind = bkRetry
+    Default = True
     TabOrder = 1
+    OnClick = buSearchClick
   end
   object buContinue: TBitBtn
     Left = 325
