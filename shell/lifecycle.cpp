@@ -40,6 +40,7 @@ void OfferToSaveSwitches(TFormMain& form, const AnsiString& switches)
 void TFormMain::QuibCreate(TObject*)
 {
     ExeDirectory = ExtractFilePath(ExeDirectory);
+    FirstTime();
     ShowSplash();
     LoadQuib();
     if (AutoLoad->Checked()) LoadConfig(ExeDirectory + "Quib.QCF");
