@@ -12,6 +12,7 @@
 #include "shell/panel_rules.h"
 #include "shell/switch_tables.h"
 #include "vcl/comctrls.h"
+#include "vcl/sysutils_convert.h"
 
 namespace {
 

@@ -88,8 +88,8 @@ const std::vector<AssumeSwitch> AssumeSwitches = {
     {'v', &TFormMain::chAssumeNext},
 };
 
-// Every prefix here starts with a letter pair that no switch of the Basic and
-// Medium pages starts with, so the searches for those never reach into these items.
+// No switch of the Basic and Medium pages is found inside these texts, so their
+// searches, which come first, leave these items whole.
 const std::vector<AdvancedPanel> AdvancedPanels = {
     {"-g", &TFormMain::chPassword, nullptr,
      {{&TFormMain::raPasswordPrompt, "-g?", nullptr, nullptr},

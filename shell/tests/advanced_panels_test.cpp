@@ -300,16 +300,22 @@ void PrintTo(const RangeCase& c, std::ostream* os)
     *os << c.name;
 }
 
+// Select Chapters ticked with both ends free, showing from and to.
+void FreeChapterRange(TFormMain& form, int from, int to)
+{
+    form.chChapter->UserClick();
+    form.chChapterFirst->UserClick();
+    form.chChapterLast->UserClick();
+    form.loChapterTo->SetText(std::to_string(to));
+    form.loChapterFrom->SetText(std::to_string(from));
+}
+
 class ChapterRangeTest : public QuibForm, public ::testing::WithParamInterface<RangeCase> {
 protected:
     void SetUp() override
     {
         ShowPage(Form(), Form().taAdvanced);
-        Form().chChapter->UserClick();
-        Form().chChapterFirst->UserClick();
-        Form().chChapterLast->UserClick();
-        Form().loChapterTo->SetText(std::to_string(GetParam().to));
-        Form().loChapterFrom->SetText(std::to_string(GetParam().from));
+        FreeChapterRange(Form(), GetParam().from, GetParam().to);
     }
 };
 
@@ -337,9 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChapterRangeTest, ::testing::ValuesIn(RangeCases
 
 TEST_F(AdvancedPageTest, TheFromUpDownReachesAThousandAsAPlainNumber)
 {
-    Form().chChapter->UserClick();
-    Form().chChapterFirst->UserClick();
-    Form().loChapterFrom->SetText("999");
+    FreeChapterRange(Form(), 999, 999);
     Form().spChapterFrom->UserClickButton(btNext);
     EXPECT_EQ(Form().loChapterFrom->Text(), "1000");
     EXPECT_EQ(Form().loChapterTo->Text(), "1000");
@@ -347,11 +351,7 @@ TEST_F(AdvancedPageTest, TheFromUpDownReachesAThousandAsAPlainNumber)
 
 TEST_F(AdvancedPageTest, AnEmptiedEndShowsTheConversionErrorAndChangesNeitherText)
 {
-    Form().chChapter->UserClick();
-    Form().chChapterFirst->UserClick();
-    Form().chChapterLast->UserClick();
-    Form().loChapterTo->SetText("7");
-    Form().loChapterFrom->SetText("5");
+    FreeChapterRange(Form(), 5, 7);
     Form().loChapterFrom->SetSelStart(1);
     Script->AnswerBox(IDOK, "'' is not a valid integer value");
     Form().loChapterFrom->UserKey(VK_BACK, '\b');
