@@ -220,6 +220,36 @@ protected:
     }
 };
 
+TEST_F(AdvancedPageTest, AtCreationOnlyTheBoxesCanBeUsedAndNoneIsTicked)
+{
+    std::map<std::string, SwitchControlState> page;
+    ReadSwitchControls(*Form().taAdvanced, page);
+    const std::set<std::string> boxes = {"chAssume", "chPassword", "chNewPassword", "chExclude",
+                                         "chChapter", "chBefore",   "chAfter",       "chVolume"};
+    const std::map<std::string, std::string> numbers = {{"loChapterFrom", "1"}, {"loChapterTo", "1"}, {"loBeforeDays", "0"}};
+    for (const auto& [name, state] : page) {
+        EXPECT_FALSE(state.checked) << name;
+        EXPECT_EQ(state.enabled, boxes.contains(name)) << name;
+        if (!IsEdit(name)) continue;
+        EXPECT_EQ(state.color, clSilver) << name;
+        EXPECT_EQ(state.text, numbers.contains(name) ? numbers.at(name) : "") << name;
+    }
+    EXPECT_EQ(Form().edPassword->PasswordChar(), '*');
+    EXPECT_EQ(Form().edNewPassword->PasswordChar(), '*');
+    for (TDateTimePicker* picker : {Form().daBefore, Form().daAfter}) {
+        EXPECT_EQ(picker->Kind(), dtkDate);
+        EXPECT_EQ(picker->DateFormat(), dfShort);
+        EXPECT_EQ(picker->DateMode(), dmComboBox);
+        EXPECT_FALSE(picker->ParseInput());
+    }
+    for (TLEdit* edit : {Form().loChapterFrom, Form().loChapterTo, Form().loBeforeDays, Form().loVolumeSize}) {
+        EXPECT_EQ(edit->NegativeColor(), clBlack) << edit->Name();
+        EXPECT_EQ(edit->AllowNil(), edit != Form().loVolumeSize) << edit->Name();
+    }
+    EXPECT_EQ(Form().spChapterFrom->Max(), 1000);
+    EXPECT_EQ(Form().spChapterTo->Max(), 100);
+}
+
 TEST_F(AdvancedPageTest, ListFileTakesOverFromTheMasks)
 {
     Form().chExclude->UserClick();
