@@ -208,10 +208,10 @@ TApplication::TApplication() : TComponent(nullptr), interaction_(std::make_uniqu
 
 TApplication::~TApplication() = default;
 
+// A Terminate while the main form was being created ends the run before it starts.
 void TApplication::Run()
 {
-    terminated_ = false;
-    if (!mainForm_) return;
+    if (!mainForm_ || terminated_) return;
     mainForm_->SetVisible(true);
     if (!terminated_) interaction_->RunMessageLoop();
 }

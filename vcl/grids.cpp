@@ -85,8 +85,9 @@ void TStringGrid::SetFixedCols(int v)
 {
     if (v < 0) IndexOutOfRange();
     if (v >= colCount_) throw EInvalidOperation("Fixed column count must be less than column count");
+    if (v == fixedCols_) return;
     fixedCols_ = v;
-    KeepInside();
+    StartAtFirstScrollingCell();
     Notify(Prop::GridSize);
 }
 
@@ -94,9 +95,23 @@ void TStringGrid::SetFixedRows(int v)
 {
     if (v < 0) IndexOutOfRange();
     if (v >= rowCount_) throw EInvalidOperation("Fixed row count must be less than row count");
+    if (v == fixedRows_) return;
     fixedRows_ = v;
-    KeepInside();
+    StartAtFirstScrollingCell();
     Notify(Prop::GridSize);
+}
+
+// A new count of fixed rows or columns puts the view and the current cell at the
+// first cell that scrolls, as the original grid does: a fresh start, not a scroll,
+// so no OnTopLeftChanged.
+void TStringGrid::StartAtFirstScrollingCell()
+{
+    row_ = fixedRows_;
+    col_ = fixedCols_;
+    leftCol_ = fixedCols_;
+    topRow_ = fixedRows_;
+    Notify(Prop::GridSelection);
+    Notify(Prop::TopLeft);
 }
 
 void TStringGrid::KeepInside()

@@ -92,6 +92,7 @@ private:
     void CheckRow(int row) const;
     void Notify(Prop what);
     void MoveTopLeft(int left, int top);
+    void StartAtFirstScrollingCell();
     void KeepInside();
 
     int colCount_ = 5;

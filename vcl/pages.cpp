@@ -1,5 +1,7 @@
 #include "vcl/pages.h"
 
+#include <algorithm>
+
 #include "vcl/forms.h"
 #include "vcl/streaming.h"
 
@@ -79,6 +81,16 @@ int TPageControl::ActivePageIndex() const
 void TPageControl::SetActivePageIndex(int index)
 {
     SetActivePage(index >= 0 && index < PageCount() ? Pages(index) : nullptr);
+}
+
+// Every page, shown or not, takes the display area, so that a hidden page is laid
+// out before it is shown.
+void TPageControl::AlignControls()
+{
+    const TRect r = ClientRect();
+    for (int i = 0; i < PageCount(); ++i)
+        Pages(i)->SetBounds(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
+    TWinControl::AlignControls();
 }
 
 TRect TPageControl::ClientRect() const

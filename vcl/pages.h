@@ -38,6 +38,7 @@ public:
 
 protected:
     void Loaded() override;
+    void AlignControls() override;
 
 private:
     friend class TTabSheet;

@@ -37,7 +37,21 @@ struct CloseCase {
     bool endsTheRun;
 };
 
-class CloseActions : public ::testing::TestWithParam<CloseCase> {};
+// Each case gets an application of its own, since a run that ended stays ended.
+class FreshApplication {
+protected:
+    FreshApplication() : saved_(Application) { Application = new TApplication; }
+    ~FreshApplication()
+    {
+        delete Application;
+        Application = saved_;
+    }
+
+private:
+    TApplication* saved_;
+};
+
+class CloseActions : public FreshApplication, public ::testing::TestWithParam<CloseCase> {};
 
 TEST_P(CloseActions, DecideWhetherTheMainFormClosesAndTheRunEnds)
 {
@@ -59,7 +73,6 @@ TEST_P(CloseActions, DecideWhetherTheMainFormClosesAndTheRunEnds)
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(form->Visible(), GetParam().staysVisible);
     EXPECT_EQ(Application->Terminated(), GetParam().endsTheRun);
-    delete form;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CloseActions,
@@ -67,6 +80,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, CloseActions,
                                            CloseCase{"Free", caFree, false, true},
                                            CloseCase{"None", caNone, true, false}),
                          [](const auto& info) { return info.param.name; });
+
+class ApplicationRun : public FreshApplication, public ::testing::Test {};
+
+TEST_F(ApplicationRun, ATerminateWhileTheMainFormIsCreatedEndsTheRunBeforeItsLoop)
+{
+    ScriptedInteractionScope interaction;
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    Application->Terminate();
+    bool looped = false;
+    interaction->OnMessageLoop([&] { looped = true; });
+    Application->Run();
+    EXPECT_FALSE(looped);
+}
 
 TEST(Application, MessageBoxGoesThroughTheInteractionWithItsFlags)
 {

@@ -284,3 +284,25 @@ TEST_F(Controls, ClosingAModalFormEndsItAsCancelAndAButtonGivesItsResult)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PageControl, HiddenPagesTakeTheDisplayAreaToo)
+{
+    TForm form(Application);
+    auto* book = new TPageControl(&form);
+    book->SetParent(&form);
+    auto* shown = new TTabSheet(&form);
+    shown->SetParent(book);
+    auto* hidden = new TTabSheet(&form);
+    hidden->SetParent(book);
+    book->SetActivePage(shown);
+    book->SetBounds(0, 0, 503, 417);
+    EXPECT_FALSE(hidden->Visible());
+    EXPECT_EQ(hidden->Width(), shown->Width());
+    EXPECT_EQ(hidden->Height(), shown->Height());
+    EXPECT_EQ(shown->Width(), 495);
+    EXPECT_EQ(shown->Height(), 385);
+}
+
+}  // namespace

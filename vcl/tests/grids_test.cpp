@@ -116,6 +116,17 @@ TEST_F(StringGridTest, ColumnWidthsFollowTheDefaultUntilSetOneByOne)
     EXPECT_EQ(grid.ColWidths(1), 50);
 }
 
+TEST_F(StringGridTest, ANewFixedCountStartsTheViewAndTheCurrentCellAtTheFirstScrollingCell)
+{
+    grid.SetFixedCols(0);
+    grid.SetFixedRows(0);
+    EXPECT_EQ(grid.LeftCol(), 0);
+    EXPECT_EQ(grid.TopRow(), 0);
+    EXPECT_EQ(grid.Col(), 0);
+    EXPECT_EQ(grid.Row(), 0);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(StringGridTest, EveryMoveOfTheTopLeftCellIsReportedOnce)
 {
     grid.SetFixedCols(0);
@@ -125,7 +136,7 @@ TEST_F(StringGridTest, EveryMoveOfTheTopLeftCellIsReportedOnce)
     grid.UserScroll(1, 2);
     grid.SetTopRow(9);
     grid.SetRowCount(2);
-    EXPECT_EQ(events, (std::vector<std::string>{"topleft 2 1", "topleft 1 2", "topleft 1 1"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"topleft 2 0", "topleft 1 2", "topleft 1 1"}));
 }
 
 TEST_F(StringGridTest, RowsAreWrittenAndExchangedWhole)
