@@ -445,15 +445,24 @@ void TWinControl::KeyUp(Word& key, TShiftState shift)
 
 void TWinControl::KeyAction(Word, char, TShiftState) {}
 
+// The original platform delivers key down, character and key up as three messages,
+// each with its own guard: an error in one (say a change handler that a typed
+// character runs) is shown and the next message still comes.
 void TWinControl::UserKey(Word key, char ch, TShiftState shift)
 {
     if (!ReachableByUser()) return;
     UserAction([&] {
         Word down = key;
         KeyDown(down, shift);
-        char c = ch;
-        if (c != 0) KeyPress(c);
-        if (down != 0 || c != 0) KeyAction(down, c, shift);
+        if (ch == 0 && down != 0) KeyAction(down, 0, shift);
+    });
+    if (ch != 0)
+        UserAction([&] {
+            char c = ch;
+            KeyPress(c);
+            if (c != 0) KeyAction(key, c, shift);
+        });
+    UserAction([&] {
         Word up = key;
         KeyUp(up, shift);
     });

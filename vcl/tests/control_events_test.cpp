@@ -225,6 +225,17 @@ TEST_F(Controls, KeyEventsRunInOrderAndKeyPressMayChangeTheCharacter)
                                              "up 189"}));
 }
 
+TEST_F(Controls, AnErrorInTheChangeATypedCharacterRunsStillLetsTheKeyUpCome)
+{
+    auto* ed = Make<TEdit>(form, form, "ed");
+    ed->OnChange = [](TObject*) { throw EConvertError("'5x' is not a valid integer value"); };
+    bool keyUp = false;
+    ed->OnKeyUp = [&](TObject*, Word&, TShiftState) { keyUp = true; };
+    interaction->AnswerBox(IDOK, "'5x' is not a valid integer value");
+    ed->UserKey('X', 'x');
+    EXPECT_TRUE(keyUp);
+}
+
 TEST_F(Controls, AlignsTopBottomLeftRightThenClientAndResizesAfterwards)
 {
     form->SetBounds(0, 0, 308, 227);  // client 300 x 200
