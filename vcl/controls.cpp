@@ -451,12 +451,15 @@ void TWinControl::KeyAction(Word, char, TShiftState) {}
 void TWinControl::UserKey(Word key, char ch, TShiftState shift)
 {
     if (!ReachableByUser()) return;
+    bool pressedButton = false;
     UserAction([&] {
         Word down = key;
         KeyDown(down, shift);
-        if (ch == 0 && down != 0) KeyAction(down, 0, shift);
+        TForm* form = ParentForm();
+        pressedButton = form && form->DialogKey(down);
+        if (!pressedButton && ch == 0 && down != 0) KeyAction(down, 0, shift);
     });
-    if (ch != 0)
+    if (ch != 0 && !pressedButton)
         UserAction([&] {
             char c = ch;
             KeyPress(c);

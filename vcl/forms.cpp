@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vcl/menus.h"
+#include "vcl/stdctrls.h"
 #include "vcl/streaming.h"
 
 namespace {
@@ -160,6 +161,20 @@ void TForm::Close()
 void TForm::BringToFront() const
 {
     Changed(Prop::Visible);
+}
+
+bool TForm::DialogKey(Word key)
+{
+    if (key != VK_RETURN && key != VK_ESCAPE) return false;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* button = dynamic_cast<TButton*>(Components(i));
+        if (!button || !button->Showing() || !button->ReachableByUser()) continue;
+        if (key == VK_RETURN ? button->Default() : button->Cancel()) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
 }
 
 const std::any* TForm::FindHandler(const std::string& name) const

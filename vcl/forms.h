@@ -76,6 +76,9 @@ public:
     // form ends the application.
     void Close();
     void BringToFront() const;
+    // Enter presses the form's default button and Escape its cancel button, when
+    // one is there to take it; true when a button took the key.
+    bool DialogKey(Word key);
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;

@@ -236,6 +236,26 @@ TEST_F(Controls, AnErrorInTheChangeATypedCharacterRunsStillLetsTheKeyUpCome)
     EXPECT_TRUE(keyUp);
 }
 
+TEST_F(Controls, EnterPressesTheDefaultButtonAndEscapeTheCancelButton)
+{
+    auto* ed = Make<TEdit>(form, form, "ed");
+    auto* ok = Make<TButton>(form, form, "ok");
+    auto* cancel = Make<TButton>(form, form, "cancel");
+    ok->SetDefault(true);
+    ok->SetModalResult(mrOk);
+    cancel->SetCancel(true);
+    cancel->SetModalResult(mrCancel);
+    Watch(ok);
+    Watch(cancel);
+    form->Show();
+    ed->UserKey(VK_RETURN, '\r');
+    ed->UserKey(VK_ESCAPE, 27);
+    ok->SetEnabled(false);
+    ed->UserKey(VK_RETURN, '\r');
+    EXPECT_EQ(log, (std::vector<std::string>{"ok:click", "cancel:click"}));
+    EXPECT_EQ(form->ModalResult(), mrCancel);
+}
+
 TEST_F(Controls, AlignsTopBottomLeftRightThenClientAndResizesAfterwards)
 {
     form->SetBounds(0, 0, 308, 227);  // client 300 x 200
