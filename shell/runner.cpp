@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "shell/command_table.h"
+#include "shell/hour_glass.h"
 #include "vcl/filectrl.h"
 
 namespace {
@@ -55,15 +56,6 @@ const char* ExitCodeText(int code)
     return code >= 0 && code < known ? kExitCodeTexts[code] : kUnclassified;
 }
 
-// The hourglass stays up for as long as the start blocks the window.
-class HourGlass {
-public:
-    HourGlass() { Screen->SetCursor(crHourGlass); }
-    ~HourGlass() { Screen->SetCursor(crDefault); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
-
 AnsiString MismatchQuestion(int altered, int chosen)
 {
     return AnsiString("Quib uses a separate set of switches for each command.") +
@@ -100,7 +92,7 @@ void NameConfigurationFile(TFormMain& form)
 // run keeps the console open after JAR32 ends until the person leaves it.
 platform::StartResult StartJar32(bool visible, const std::vector<AnsiString>& pieces)
 {
-    HourGlass wait;
+    const HourGlassCursor wait;
     if (!visible) return platform::StartWait(pieces);
     return platform::RunCommandLine("START /B /WAIT " + ShellName + " /K " + pieces[0] + " " + pieces[1] + " " +
                                     pieces[2] + " " + pieces[3]);
