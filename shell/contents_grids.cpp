@@ -63,6 +63,8 @@ void TFormMain::stChapterClick(TObject*)
 
 void TFormMain::RepeatLastSort()
 {
+    // With no sort chosen the rows keep their loaded order and nothing is busy.
+    if (SortColumn >= kNoSortColumn) return;
     HourGlassCursor wait;
     SortWithModuleState([this](FileSortState& state) { RepeatFileSort(*stFile, state); });
 }

@@ -17,10 +17,18 @@ protected:
     {
         std::filesystem::create_directory(WorkFolder());
         Form().Directory->SetDirectory(WorkFolder().string());
-        Form().edArchive->SetText("my backup.j");
+        Form().edArchive->SetText(Archive());
     }
 
     std::filesystem::path WorkFolder() const { return ProgramDirectory() / "work"; }
+    // A full name, so that the listing after a successful Add, which takes
+    // relative names in the program directory, lists the archive the Add wrote.
+    std::string Archive() const { return (WorkFolder() / "my backup.j").string(); }
+
+    // A forced exit makes JAR32 do nothing: the archive it would have written is
+    // put in place, so the listing after a successful run finds it and, with no
+    // dump written, ends without a box.
+    void PlaceArchive() const { std::ofstream{Archive()}; }
 
     void Run() { Form().buGoClick(Form().raCommandAddFile); }
 
@@ -31,6 +39,17 @@ protected:
         EXPECT_EQ(starts.size(), 1u);
         return starts.empty() ? "" : starts.front();
     }
+
+    // The command's start, which must be followed by the listing of the archive
+    // it changed and by nothing else.
+    std::string CommandStartBeforeListing() const
+    {
+        const std::vector<std::string> starts = Jar32Starts();
+        EXPECT_EQ(starts.size(), 2u);
+        if (starts.size() != 2) return "";
+        EXPECT_TRUE(starts[1].ends_with("\tJAR32.EXE\tlt\t" + Archive() + "\tQuib.DMP")) << starts[1];
+        return starts[0];
+    }
 };
 
 TEST_F(Runner, MasksReachJar32AsSeparateWordsAndTheArchiveAsOne)
@@ -40,18 +59,22 @@ TEST_F(Runner, MasksReachJar32AsSeparateWordsAndTheArchiveAsOne)
     Form().chRecurse->SetChecked(true);
     Script->AnswerBox(IDOK, "Success.");
     Run();
-    EXPECT_EQ(OnlyStart(), "-\tJAR32.EXE\ta\tmy backup.j\t*.TXT\t*.DOC\t-r");
-    EXPECT_EQ(std::filesystem::current_path(), WorkFolder());
+    EXPECT_EQ(CommandStartBeforeListing(), "-\tJAR32.EXE\ta\t" + Archive() + "\t*.TXT\t*.DOC\t-r");
+    // The mask found the file in the Selection page's folder, where JAR32 ran.
+    ASSERT_EQ(FileEntries->Count(), 7);
+    EXPECT_EQ((*FileEntries)[0], "NOTES.TXT");
     ASSERT_EQ(Script->Boxes().size(), 1u);
     EXPECT_EQ(Script->Boxes()[0].caption, "Jar execution terminated");
     EXPECT_EQ(Script->Boxes()[0].flags, MB_ICONWARNING | MB_OK);
     EXPECT_EQ(SwitchSets[0], "-r ");
-    EXPECT_EQ(Form().StatusBar1->SimpleText(), "JAR32.EXE a \"my backup.j\" *.TXT *.DOC -r ");
+    EXPECT_EQ(Form().StatusBar1->SimpleText(), "JAR32.EXE a \"" + Archive() + "\" *.TXT *.DOC -r ");
 }
 
 TEST_F(Runner, ArchiveNamesWithQuotesOrBackslashesReachJar32Whole)
 {
-    // The log writes a backslash as two.
+    // The log writes a backslash as two. The names are relative: the listing
+    // that follows each successful Add looks for them in the program directory,
+    // where they are missing.
     const struct {
         const char* archive;
         const char* logged;
@@ -63,27 +86,30 @@ TEST_F(Runner, ArchiveNamesWithQuotesOrBackslashesReachJar32Whole)
     ForceJar32Exit(0);
     for (const auto& c : cases) {
         Form().edArchive->SetText(c.archive);
+        std::filesystem::remove(Jar32LogFile());
         Script->AnswerBox(IDOK, "Success.");
+        Script->AnswerBox(IDOK, "Unable to get details for archive.");
         Run();
         ASSERT_FALSE(Jar32Starts().empty());
-        EXPECT_EQ(Jar32Starts().back(), std::string("-\tJAR32.EXE\ta\t") + c.logged) << c.archive;
+        EXPECT_EQ(Jar32Starts().front(), std::string("-\tJAR32.EXE\ta\t") + c.logged) << c.archive;
     }
 }
 
 TEST_F(Runner, ListFileHoldsTheSelectedNamesInListOrderWithCrLf)
 {
     for (const char* name : {"a.txt", "b.txt", "c d.txt", "e.txt"}) std::ofstream(WorkFolder() / name) << name;
-    Form().FileList->SetDirectory(WorkFolder().string());
+    Form().FileList->Update();
     for (int index : {0, 2, 3}) Form().FileList->SetSelected(index, true);
     Form().raContentList->SetChecked(true);
     Form().edContentList->SetText("QUIB LIST.LST");
     Form().chContentUpdate->SetChecked(true);
+    PlaceArchive();
     ForceJar32Exit(0);
     Script->AnswerBox(IDOK, "Success.");
     Run();
     std::ifstream list(WorkFolder() / "QUIB LIST.LST", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(list), {}), "a.txt\r\nc d.txt\r\ne.txt\r\n");
-    EXPECT_EQ(OnlyStart(), "-\tJAR32.EXE\ta\tmy backup.j\t!QUIB LIST.LST");
+    EXPECT_EQ(CommandStartBeforeListing(), "-\tJAR32.EXE\ta\t" + Archive() + "\t!QUIB LIST.LST");
 }
 
 TEST_F(Runner, ListFileWithNothingSelectedIsEmpty)
@@ -91,6 +117,7 @@ TEST_F(Runner, ListFileWithNothingSelectedIsEmpty)
     std::ofstream(WorkFolder() / "QUIB.LST") << "old";
     Form().edContentList->SetText("QUIB.LST");
     Form().chContentUpdate->SetChecked(true);
+    PlaceArchive();
     ForceJar32Exit(0);
     Script->AnswerBox(IDOK, "Success.");
     Run();
@@ -103,6 +130,7 @@ TEST_F(Runner, ListFileNamedWithItsOwnFolderIsWrittenWhereJar32ReadsIt)
     std::filesystem::create_directory(elsewhere.parent_path());
     Form().edContentList->SetText(elsewhere.string());
     Form().chContentUpdate->SetChecked(true);
+    PlaceArchive();
     ForceJar32Exit(0);
     Script->AnswerBox(IDOK, "Success.");
     Run();
@@ -178,6 +206,7 @@ TEST_F(Runner, ExitCodesBecomeTheirTexts)
         {11, "User termination - Ctrl-C." + std::string(kViewOutputHint)},
         {12, "Unclassified." + std::string(kViewOutputHint)},
     };
+    PlaceArchive();
     for (const auto& c : cases) {
         ForceJar32Exit(c.code);
         Script->AnswerBox(IDOK);
@@ -190,6 +219,7 @@ TEST_F(Runner, ExitCodesBecomeTheirTexts)
 TEST_F(Runner, SuppressSuccessHidesOnlyTheSuccessBox)
 {
     Form().SuppressSuccess->SetChecked(true);
+    PlaceArchive();
     ForceJar32Exit(0);
     Run();
     EXPECT_TRUE(Script->Boxes().empty());
@@ -207,7 +237,7 @@ TEST_F(Runner, ViewOutputRunsThroughTheInterpreterAndShowsNoBox)
     Run();
     EXPECT_TRUE(Script->Boxes().empty());
     const std::string start = OnlyStart();
-    EXPECT_TRUE(start.ends_with("JAR32.EXE\ta\tmy backup.j\t*.TXT")) << start;
+    EXPECT_TRUE(start.ends_with("JAR32.EXE\ta\t" + Archive() + "\t*.TXT")) << start;
 }
 
 TEST_F(Runner, ViewOutputWithoutComspecRunsThroughCmd)
@@ -216,21 +246,25 @@ TEST_F(Runner, ViewOutputWithoutComspecRunsThroughCmd)
     platform::SetEnv("COMSPEC", "");
     CreateMainForm();
     Form().Directory->SetDirectory(WorkFolder().string());
+    Form().edArchive->SetText(Archive());
     Form().ViewOutput->SetChecked(true);
+    PlaceArchive();
     ForceJar32Exit(0);
     Run();
-    EXPECT_EQ(Jar32Starts().size(), 1u);
+    EXPECT_TRUE(CommandStartBeforeListing().ends_with("JAR32.EXE\ta\t" + Archive()));
 }
 
 TEST_F(Runner, HourGlassShowsOnlyWhileJar32Runs)
 {
     std::vector<TCursor> cursors;
     Screen->OnCursorChange = [&cursors](TCursor cursor) { cursors.push_back(cursor); };
+    PlaceArchive();
     ForceJar32Exit(0);
     Script->AnswerBox(IDOK, "Success.");
     Run();
     Screen->OnCursorChange = nullptr;
-    EXPECT_EQ(cursors, (std::vector<TCursor>{crHourGlass, crDefault}));
+    // Once for the command, once for the listing of the archive it changed.
+    EXPECT_EQ(cursors, (std::vector<TCursor>{crHourGlass, crDefault, crHourGlass, crDefault}));
 }
 
 TEST_F(Runner, ViewOutputStillReportsAMissingInterpreter)
@@ -246,17 +280,19 @@ TEST_F(Runner, ViewOutputStillReportsAMissingInterpreter)
 TEST_F(Runner, ConfigurationFileIsNamedToJar32OnlyWhenUsed)
 {
     platform::SetEnv("JAR_CFG_FILE", "/somewhere/else.cfg");
+    PlaceArchive();
     ForceJar32Exit(0);
     Script->AnswerBox(IDOK, "Success.");
     Run();
-    EXPECT_EQ(OnlyStart().substr(0, 2), "-\t");
+    EXPECT_EQ(CommandStartBeforeListing().substr(0, 2), "-\t");
 
     Form().chSaveConfig->SetChecked(true);
+    std::filesystem::remove(Jar32LogFile());
     Script->AnswerBox(IDOK, "Success.");
     Run();
     const std::string expected = (ProgramDirectory() / "Quib.QCF").string();
     EXPECT_EQ(ConfigFileName, expected);
-    EXPECT_EQ(Jar32Starts().back().substr(0, expected.size() + 2), "=" + expected + "\t");
+    EXPECT_EQ(CommandStartBeforeListing().substr(0, expected.size() + 2), "=" + expected + "\t");
 }
 
 }  // namespace
