@@ -14,19 +14,27 @@ using EntryRoutine = QuibEnvironment;
 
 TEST_F(EntryRoutine, ArgumentWithDotJIsShownAsTheArchive)
 {
+    // None of the archives exists, so each listing reports it missing.
     const struct {
         const char* argument;
         const char* archive;
+        bool listed;
     } cases[] = {
-        {"", ""},
-        {"/arc/backup.j", "/arc/backup.j"},
-        {"/cfg/my.cfg", ""},
-        {"/data.job/my.cfg", "/data.job/my.cfg"},
+        {"", "", false},
+        {"/arc/backup.j", "/arc/backup.j", true},
+        {"/cfg/my.cfg", "", false},
+        {"/data.job/my.cfg", "/data.job/my.cfg", true},
     };
     for (const auto& c : cases) {
+        // Each run is a program start of its own: the close of the last one freed
+        // the listing's state.
+        InitialiseMainUnit();
+        std::filesystem::remove(Jar32LogFile());
+        if (c.listed) Script->AnswerBox(IDOK, "Unable to get details for archive.");
         Script->OnMessageLoop([] { FormMain->Close(); });
         EXPECT_EQ(WinMain(c.argument), 0);
         EXPECT_EQ(FormMain->edArchive->Text(), c.archive) << c.argument;
+        EXPECT_EQ(Jar32Starts().size(), c.listed ? 1u : 0u) << c.argument;
         EXPECT_EQ(Application->Title(), "Quib 1.4");
         FreeMainForm();
     }
