@@ -32,6 +32,17 @@ protected:
 
     void Run() { Form().buGoClick(Form().raCommandAddFile); }
 
+    // A successful Add that writes the list file of the given name first.
+    void RunUpdatingListFile(const std::string& name)
+    {
+        Form().edContentList->SetText(name);
+        Form().chContentUpdate->SetChecked(true);
+        PlaceArchive();
+        ForceJar32Exit(0);
+        Script->AnswerBox(IDOK, "Success.");
+        Run();
+    }
+
     // The words of the only start, argv[0] included, after the JAR_CFG_FILE field.
     std::string OnlyStart() const
     {
@@ -101,12 +112,7 @@ TEST_F(Runner, ListFileHoldsTheSelectedNamesInListOrderWithCrLf)
     Form().FileList->Update();
     for (int index : {0, 2, 3}) Form().FileList->SetSelected(index, true);
     Form().raContentList->SetChecked(true);
-    Form().edContentList->SetText("QUIB LIST.LST");
-    Form().chContentUpdate->SetChecked(true);
-    PlaceArchive();
-    ForceJar32Exit(0);
-    Script->AnswerBox(IDOK, "Success.");
-    Run();
+    RunUpdatingListFile("QUIB LIST.LST");
     std::ifstream list(WorkFolder() / "QUIB LIST.LST", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(list), {}), "a.txt\r\nc d.txt\r\ne.txt\r\n");
     EXPECT_EQ(CommandStartBeforeListing(), "-\tJAR32.EXE\ta\t" + Archive() + "\t!QUIB LIST.LST");
@@ -115,12 +121,7 @@ TEST_F(Runner, ListFileHoldsTheSelectedNamesInListOrderWithCrLf)
 TEST_F(Runner, ListFileWithNothingSelectedIsEmpty)
 {
     std::ofstream(WorkFolder() / "QUIB.LST") << "old";
-    Form().edContentList->SetText("QUIB.LST");
-    Form().chContentUpdate->SetChecked(true);
-    PlaceArchive();
-    ForceJar32Exit(0);
-    Script->AnswerBox(IDOK, "Success.");
-    Run();
+    RunUpdatingListFile("QUIB.LST");
     EXPECT_EQ(std::filesystem::file_size(WorkFolder() / "QUIB.LST"), 0u);
 }
 
@@ -128,12 +129,7 @@ TEST_F(Runner, ListFileNamedWithItsOwnFolderIsWrittenWhereJar32ReadsIt)
 {
     const std::filesystem::path elsewhere = ProgramDirectory() / "lists" / "my.lst";
     std::filesystem::create_directory(elsewhere.parent_path());
-    Form().edContentList->SetText(elsewhere.string());
-    Form().chContentUpdate->SetChecked(true);
-    PlaceArchive();
-    ForceJar32Exit(0);
-    Script->AnswerBox(IDOK, "Success.");
-    Run();
+    RunUpdatingListFile(elsewhere.string());
     EXPECT_TRUE(std::filesystem::exists(elsewhere));
 }
 
