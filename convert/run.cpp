@@ -1,18 +1,17 @@
 // The target radio buttons: a click makes its format the target and previews the
 // command, a double click runs REARJ on the source archive and reports how it
 // ended.
-#include <cerrno>
 #include <utility>
 
 #include "convert/main.h"
 #include "platform/files.h"
+#include "common/start_failure.h"
 #include "platform/process.h"
 
 namespace {
 
 constexpr const char* kProgram = "/ReArj.EXE";
 constexpr const char* kDefaultLog = "ReArj.LOG";
-constexpr const char* kUnclassified = "Unclassified.";
 
 constexpr std::pair<TRadioButton* TFormMain::*, const char*> kTargets[] = {
     {&TFormMain::raARC, "ARC"}, {&TFormMain::raARJ, "ARJ"}, {&TFormMain::raDWC, "DWC"},
@@ -20,14 +19,6 @@ constexpr std::pair<TRadioButton* TFormMain::*, const char*> kTargets[] = {
     {&TFormMain::raLZS, "LZS"}, {&TFormMain::raPAK, "PAK"}, {&TFormMain::raRAR, "RAR"},
     {&TFormMain::raUC2, "UC2"}, {&TFormMain::raYC, "YC"},   {&TFormMain::raZIP, "ZIP"},
     {&TFormMain::raZOO, "ZOO"},
-};
-
-constexpr std::pair<int, const char*> kStartFailures[] = {
-    {ENOENT, "Path or file not found."},
-    {ENOMEM, "Not enough memory."},
-    {EINVAL, "Invalid argument."},
-    {E2BIG, "Argument list too long."},
-    {ENOEXEC, "Exec format error."},
 };
 
 // REARJ's exit codes from 0 on.
@@ -47,13 +38,6 @@ constexpr const char* kExitCodeTexts[] = {
     "Rename archive error.",
     "External command error (virus?).",
 };
-
-const char* StartFailureText(int error)
-{
-    for (const auto& [condition, text] : kStartFailures)
-        if (condition == error) return text;
-    return kUnclassified;
-}
 
 const char* ExitCodeText(int code)
 {

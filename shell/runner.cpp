@@ -1,12 +1,12 @@
 // Running the checked JAR32 command: store its switches, ask when another
 // command's switches changed last, prepare the folder, list file and
 // configuration, start JAR32 and report how it ended.
-#include <cerrno>
 #include <utility>
 #include <vector>
 
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "common/start_failure.h"
 #include "platform/process.h"
 #include "shell/command_table.h"
 #include "shell/hour_glass.h"
@@ -16,15 +16,6 @@ namespace {
 
 constexpr const char* kStartFailureCaption = "Error executing Jar";
 constexpr const char* kResultCaption = "Jar execution terminated";
-constexpr const char* kUnclassified = "Unclassified.";
-
-constexpr std::pair<int, const char*> kStartFailures[] = {
-    {ENOENT, "Path or file not found."},
-    {ENOMEM, "Not enough memory."},
-    {EINVAL, "Invalid argument."},
-    {E2BIG, "Argument list too long."},
-    {ENOEXEC, "Exec format error."},
-};
 
 // Exit code 4 has no text of its own: it shares the text of the unknown codes.
 constexpr const char* kExitCodeTexts[] = {
@@ -32,7 +23,7 @@ constexpr const char* kExitCodeTexts[] = {
     "Warning.",
     "Fatal error.",
     "CRC error.",
-    kUnclassified,
+    UnclassifiedText,
     "Disk full or write error.",
     "Cannot open archive.",
     "User error - bad parameters.",
@@ -42,18 +33,10 @@ constexpr const char* kExitCodeTexts[] = {
     "User termination - Ctrl-C.",
 };
 
-const char* StartFailureText(int error)
-{
-    for (const auto& [condition, text] : kStartFailures) {
-        if (condition == error) return text;
-    }
-    return kUnclassified;
-}
-
 const char* ExitCodeText(int code)
 {
     constexpr int known = sizeof kExitCodeTexts / sizeof kExitCodeTexts[0];
-    return code >= 0 && code < known ? kExitCodeTexts[code] : kUnclassified;
+    return code >= 0 && code < known ? kExitCodeTexts[code] : UnclassifiedText;
 }
 
 AnsiString MismatchQuestion(int altered, int chosen)
