@@ -389,6 +389,19 @@ TEST_F(AdvancedPageTest, AnEmptiedEndShowsTheConversionErrorAndChangesNeitherTex
     EXPECT_EQ(Form().loChapterTo->Text(), "7");
 }
 
+// The change handler's error on the typed letter does not stop the key release,
+// whose repair takes the letter out again.
+TEST_F(AdvancedPageTest, ALetterTypedIntoAnEndIsReportedAndTakenOutAgain)
+{
+    FreeChapterRange(Form(), 5, 7);
+    Form().loChapterFrom->SetSelStart(1);
+    Script->AnswerBox(IDOK, "'5x' is not a valid integer value");
+    Script->AnswerBox(IDOK, "'5x' is not a valid integer value");
+    Form().loChapterFrom->UserType("x");
+    EXPECT_EQ(Form().loChapterFrom->Text(), "5");
+    EXPECT_EQ(Form().loChapterTo->Text(), "7");
+}
+
 struct DateCase {
     const char* box;
     const char* today;
