@@ -3,6 +3,7 @@
 #include "common/about.h"
 #include "common/splash.h"
 #include "platform/environment.h"
+#include "shell/tests/config_file_steps.h"
 #include "shell/tests/quib_fixture.h"
 #include "vcl/comctrls.h"
 #include "vcl/grids.h"
@@ -38,6 +39,17 @@ TEST_F(EntryRoutine, ArgumentWithDotJIsShownAsTheArchive)
         EXPECT_EQ(Application->Title(), "Quib 1.4");
         FreeMainForm();
     }
+}
+
+TEST_F(EntryRoutine, ArgumentNamingTheAutoLoadedArchiveDoesNothingMore)
+{
+    // The auto-loaded configuration shows the archive and lists it once.
+    std::ofstream(ProgramDirectory() / "Quib.QCF") << ";[Quib]Archive=/ARC/BACKUP.J\n";
+    Script->AnswerBox(IDOK, "Unable to get details for archive.");
+    Script->OnMessageLoop([] { FormMain->Close(); });
+    EXPECT_EQ(WinMain("/arc/backup.j"), 0);
+    EXPECT_EQ(FormMain->edArchive->Text(), "/ARC/BACKUP.J");
+    EXPECT_EQ(Jar32Starts().size(), 1u);
 }
 
 using Creation = QuibEnvironment;
@@ -96,6 +108,10 @@ TEST_F(Closing, NoLeavesTheChangeOutOfTheSets)
     EXPECT_EQ(Script->Boxes()[0].flags, MB_ICONQUESTION | MB_YESNO);
     EXPECT_EQ(SwitchSets[0], "");
     EXPECT_TRUE(SwitchSetsModified);
+    // The auto-save writes the sets as they stand, so the change is not in it.
+    const std::string saved = FileText((ProgramDirectory() / "Quib.QCF").string());
+    EXPECT_NE(saved.find("\n; OptionsForCommand a=\n"), std::string::npos);
+    EXPECT_EQ(saved.find("\nOptionsForCommand a=-r"), std::string::npos);
 }
 
 TEST_F(Closing, YesWithAChosenFileStoresTheCurrentSwitches)

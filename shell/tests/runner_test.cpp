@@ -81,6 +81,23 @@ TEST_F(Runner, MasksReachJar32AsSeparateWordsAndTheArchiveAsOne)
     EXPECT_EQ(Form().StatusBar1->SimpleText(), "JAR32.EXE a \"" + Archive() + "\" *.TXT *.DOC -r ");
 }
 
+TEST_F(Runner, DeleteBeforeAnySortListsTheArchiveAgainWithoutAnError)
+{
+    for (const char* name : {"b.txt", "a.txt"}) std::ofstream(WorkFolder() / name) << name;
+    Script->AnswerBox(IDOK, "Success.");
+    Run();
+    Form().raCommandDeleteFile->SetChecked(true);
+    Form().edContentMask->SetText("b.txt");
+    std::filesystem::remove(Jar32LogFile());
+    Script->AnswerBox(IDOK, "Success.");
+    Form().buGoClick(Form().raCommandDeleteFile);
+    EXPECT_EQ(CommandStartBeforeListing(), "-\tJAR32.EXE\td\t" + Archive() + "\tb.txt");
+    EXPECT_EQ(Script->Boxes().size(), 2u);
+    ASSERT_EQ(FileEntries->Count(), 7);
+    EXPECT_EQ((*FileEntries)[0], "A.TXT");
+    EXPECT_EQ(SortColumn, 8);
+}
+
 TEST_F(Runner, ArchiveNamesWithQuotesOrBackslashesReachJar32Whole)
 {
     // The log writes a backslash as two. The names are relative: the listing
