@@ -82,10 +82,12 @@ void FileCreated(ListingDumpState& state, const AnsiString& value) {
     ++state.listing.fileCount;
 }
 
-// The size stays as written; the grid reformats it for one chapter.
+// The size stays as written; the grid reformats it for one chapter. It reaches the
+// scratch row before it is read as a number, so a bad size stays in view with the
+// conversion error.
 void FileSize(ListingDumpState& state, const AnsiString& value) {
-    state.listing.totalSize += SizeTextToInt(value);
     state.listing.scratch[colSize] = value;
+    state.listing.totalSize += SizeTextToInt(value);
 }
 
 void ChaptersRange(ListingDumpState& state, const AnsiString& value) {

@@ -140,6 +140,7 @@ TEST_F(Listing, BadIntegerShowsTheConversionErrorAndStopsTheListing)
     EXPECT_EQ(ChapterRows(), (Rows{{"1", "L.....", "", ""}, {"", "", "", ""}}));
     EXPECT_EQ(FileEntries->Count(), 2 * 7);
     EXPECT_EQ(Form().stFile->Cells(colName, 0), "SECOND");
+    EXPECT_EQ(Form().stFile->Cells(colSize, 0), "12X");
     EXPECT_EQ(Form().grFile->Caption(), caption);
     EXPECT_EQ(Form().edArchiveOldSize->Text(), "");
 }

@@ -129,7 +129,16 @@ TEST(DumpArchiveTest, TheScratchRowHoldsTheFileLastRead) {
     TStringList fileEntries;
     const ArchiveListing listing = Read("bad_integer.dmp", fileEntries);
     EXPECT_EQ(listing.scratch[colName], "B");
-    EXPECT_EQ(listing.scratch[colSize], "1");
+    EXPECT_EQ(listing.scratch[colFlags], ".....");
+}
+
+// A size that is no number is written into the scratch row before it is read,
+// so the file grid's first row shows it beside the conversion error.
+TEST(DumpArchiveTest, ABadSizeStaysInTheScratchRow) {
+    TStringList fileEntries;
+    const ArchiveListing listing = Read("bad_integer.dmp", fileEntries);
+    EXPECT_EQ(listing.scratch[colSize], "12X");
+    EXPECT_EQ(listing.totalSize, 1);
 }
 
 TEST(DumpFileTest, ADumpThatCannotBeOpenedGivesNothingAndKeepsTheEntries) {
