@@ -253,6 +253,23 @@ TEST_F(Runner, ViewOutputRunsThroughTheInterpreterAndShowsNoBox)
     EXPECT_TRUE(start.ends_with("JAR32.EXE\ta\t" + Archive() + "\t*.TXT")) << start;
 }
 
+TEST_F(Runner, ViewOutputHandsTheInterpreterTheConsoleLineWithTwoBlanksBetweenPieces)
+{
+    // An interpreter that only writes down the line after its /C.
+    const std::filesystem::path interpreter = ProgramDirectory() / "RECORD.EXE";
+    std::ofstream(interpreter) << "#!/bin/sh\nprintf '%s' \"$2\" > \"$0.line\"\n";
+    std::filesystem::permissions(interpreter, std::filesystem::perms::owner_all);
+    platform::SetEnv("COMSPEC", interpreter.string());
+    Form().ViewOutput->SetChecked(true);
+    Form().edContentMask->SetText("*.TXT");
+    Form().chRecurse->SetChecked(true);
+    PlaceArchive();
+    Run();
+    std::ifstream line(interpreter.string() + ".line", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(line), {}),
+              "START /B /WAIT CMD /K JAR32.EXE  a  \"" + Archive() + "\" *.TXT  -r ");
+}
+
 TEST_F(Runner, ViewOutputWithoutComspecRunsThroughCmd)
 {
     FreeMainForm();
