@@ -1,12 +1,11 @@
 // Running the checked JAR32 command: store its switches, ask when another
 // command's switches changed last, prepare the folder, list file and
 // configuration, start JAR32 and report how it ended.
-#include <utility>
 #include <vector>
 
+#include "common/start_failure.h"
 #include "platform/environment.h"
 #include "platform/files.h"
-#include "common/start_failure.h"
 #include "platform/process.h"
 #include "shell/command_table.h"
 #include "shell/hour_glass.h"
