@@ -62,6 +62,17 @@ TEST_F(CommandSets, ClearReachesTheSetAtTheNextCommandChange)
     EXPECT_TRUE(SwitchSetsModified);
 }
 
+TEST_F(CommandSets, ClearUnticksTheSixTogglesOfTheConfigPage)
+{
+    const std::initializer_list<TCheckBox* TFormMain::*> toggles = {
+        &TFormMain::chInteractive,   &TFormMain::chHideMarked, &TFormMain::chANSIComment,
+        &TFormMain::chStandardError, &TFormMain::chFullPath,   &TFormMain::chSaveConfig,
+    };
+    for (TCheckBox* TFormMain::*toggle : toggles) (Form().*toggle)->SetChecked(true);
+    Form().BitBtn1->UserClick();
+    for (TCheckBox* TFormMain::*toggle : toggles) EXPECT_FALSE((Form().*toggle)->Checked()) << (Form().*toggle)->Name();
+}
+
 TEST_F(CommandSets, ClearAllEmptiesEverySetAndMarksNothing)
 {
     SwitchSets[3] = "-y ";
