@@ -1,4 +1,5 @@
 // The command line the status bar shows when a command is chosen.
+#include "shell/command_table.h"
 #include "shell/tests/quib_fixture.h"
 
 namespace {
@@ -63,14 +64,31 @@ TEST_F(CommandLine, CommandWordAndArchiveChangeFollowTheTable)
         bool changes;
     } cases[] = {
         {&TFormMain::raCommandAddFile, "a ", true},
+        {&TFormMain::raCommandAddChapter, "ac ", true},
+        {&TFormMain::raCommandComment, "c ", true},
+        {&TFormMain::raCommandDeleteFile, "d ", true},
+        {&TFormMain::raCommandDeleteAll, "da ", true},
         {&TFormMain::raCommandDeleteChapter, "dc ", true},
         {&TFormMain::raCommandExtract, "e ", false},
+        {&TFormMain::raCommandFreshen, "f ", true},
+        {&TFormMain::raCommandListContent, "l ", false},
+        {&TFormMain::raCommandListChapter, "lc ", false},
+        {&TFormMain::raCommandListShort, "ls ", false},
         {&TFormMain::raCommandListTechnical, "lt ", false},
+        {&TFormMain::raCommandMove, "m ", true},
+        {&TFormMain::raCommandRecover, "rh ", false},
+        {&TFormMain::raCommandScan, "sl ", false},
+        {&TFormMain::raCommandIntegrity, "t ", false},
         {&TFormMain::raCommandUpdate, "u ", true},
+        {&TFormMain::raCommandVerbose, "v ", false},
+        {&TFormMain::raCommandFull, "x ", false},
         {&TFormMain::raCommandCopy, "y ", false},
     };
     for (const auto& c : cases) {
         (Form().*c.radio)->SetChecked(true);
+        // The cases stand in the order of the command indexes.
+        EXPECT_EQ(Form().CommandIndex(), &c - cases) << c.word;
+        EXPECT_EQ(CommandNames[CurrentCommand], (Form().*c.radio)->Caption());
         EXPECT_EQ(Form().GetCommand(), c.word);
         EXPECT_EQ(ArchiveChanging, c.changes) << c.word;
     }
