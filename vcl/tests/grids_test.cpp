@@ -1,4 +1,5 @@
 #include "vcl/grids.h"
+#include "vcl/testing/counting_peer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,6 @@
 #include <vector>
 
 namespace {
-
-class CountingPeer : public TPeer {
-public:
-    explicit CountingPeer(std::map<Prop, int>& counts) : counts_(counts) {}
-    void Changed(Prop what) override { ++counts_[what]; }
-
-private:
-    std::map<Prop, int>& counts_;
-};
 
 // A 3 x 3 grid whose cell (c, r) holds "c,r".
 void Fill(TStringGrid& grid)

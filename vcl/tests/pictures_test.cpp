@@ -1,4 +1,5 @@
 #include "vcl/pictures.h"
+#include "vcl/testing/counting_peer.h"
 
 #include <gtest/gtest.h>
 
@@ -143,15 +144,6 @@ TEST_F(PictureFiles, APictureChoosesItsReaderByTheExtension)
     EXPECT_THROW(picture.LoadFromFile((folder / "missing.bmp").string()), EInOutError);
     EXPECT_EQ(picture.Width(), 1);
 }
-
-class CountingPeer : public TPeer {
-public:
-    explicit CountingPeer(std::map<Prop, int>& counts) : counts_(counts) {}
-    void Changed(Prop what) override { ++counts_[what]; }
-
-private:
-    std::map<Prop, int>& counts_;
-};
 
 TEST(Image, TheCanvasIsABitmapOfTheControlsSizeThatDrawsStretched)
 {
