@@ -2,7 +2,7 @@
 // format, and REARJ's configuration file kept in step with the table.
 #include "convert/main.h"
 #include "convert/rearj_config.h"
-#include "shell/keyvalue/text_file.h"
+#include "common/keyvalue/text_file.h"
 
 namespace {
 

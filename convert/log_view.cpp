@@ -1,6 +1,6 @@
 // The log view of the Logger tab: REARJ's log file shown as it stands.
 #include "convert/main.h"
-#include "shell/keyvalue/text_file.h"
+#include "common/keyvalue/text_file.h"
 
 // A relative name is found in the REARJ directory; a file that cannot be opened
 // leaves the view empty without a word.

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "convert/main.h"
-#include "shell/keyvalue/key_rules.h"
-#include "shell/keyvalue/key_table.h"
+#include "common/keyvalue/key_rules.h"
+#include "common/keyvalue/key_table.h"
 
 namespace {
 

@@ -3,12 +3,8 @@
 # Xvfb when no display is there.
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh
+sh scripts/setup.sh -DWARNINGS_AS_ERRORS=OFF
 export PATH="$PWD/build/tools:$PATH"
-if [ ! -x build/bin/Quib ]; then
-    echo "Quib is not built yet: the build above made the libraries and tests only."
-    exit 0
-fi
 if [ -n "${DISPLAY:-}" ]; then
     exec build/bin/Quib "$@"
 fi

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what a fresh Debian 12 machine lacks to build and test both programs,
 # then configures and builds the project into build/. Safe to run again.
+# Arguments go to the configure step (the test script turns warnings into errors).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -17,5 +18,5 @@ if [ -n "$missing" ]; then
     apt-get -o DPkg::Lock::Timeout=120 install -y --no-install-recommends $missing
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build build -j "$(nproc)"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/tests/convert_fixture.h"
-#include "shell/keyvalue/text_file.h"
+#include "common/keyvalue/text_file.h"
 
 namespace {
 

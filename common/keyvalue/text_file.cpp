@@ -1,0 +1,61 @@
+#include "common/keyvalue/text_file.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace keyvalue {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The line break of a CR LF pair alone, as the original platform's text mode
+// gives it; a CR on its own stays.
+int NextCharacter(std::FILE* file)
+{
+    const int c = std::getc(file);
+    if (c != '\r') return c;
+    const int next = std::getc(file);
+    if (next == '\n') return '\n';
+    if (next != EOF) std::ungetc(next, file);
+    return c;
+}
+
+bool ReadPiece(std::FILE* file, std::string& piece)
+{
+    piece.clear();
+    while (piece.size() < kMaxPiece) {
+        const int c = NextCharacter(file);
+        if (c == EOF) break;
+        piece += static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    return !piece.empty();
+}
+
+int CloseResult(File file)
+{
+    return std::fclose(file.release()) == 0 ? 0 : EOF;
+}
+
+}  // namespace
+
+std::optional<int> ReadTextPieces(const std::string& path, const std::function<void(const std::string&)>& eachPiece)
+{
+    File file(std::fopen(path.c_str(), "r"));
+    if (!file) return std::nullopt;
+    for (std::string piece; ReadPiece(file.get(), piece);) eachPiece(piece);
+    return CloseResult(std::move(file));
+}
+
+std::optional<int> WriteTextFile(const std::string& path, const std::string& text)
+{
+    File file(std::fopen(path.c_str(), "w"));
+    if (!file) return std::nullopt;
+    std::fwrite(text.data(), 1, text.size(), file.get());
+    return CloseResult(std::move(file));
+}
+
+}  // namespace keyvalue

@@ -1,0 +1,37 @@
+// The pieces of a JAR32 command line that do not come from the switch panels, and
+// the line shown in the status bar. Each piece ends in one blank, so the pieces
+// join with nothing in between.
+#include "quib/window/main.h"
+#include "quib/commands/quoted_word.h"
+
+namespace {
+
+constexpr const char* kProgramName = "JAR32.EXE";
+
+}  // namespace
+
+AnsiString TFormMain::GetProgram()
+{
+    const AnsiString& folder = edPath->Text();
+    return (folder.empty() ? AnsiString(kProgramName) : folder + "/" + kProgramName) + " ";
+}
+
+AnsiString TFormMain::GetArchive()
+{
+    // Masks stay unquoted: several masks separated by blanks are separate words.
+    const AnsiString selection =
+        raContentList->Checked() ? " !" + QuotedWord(edContentList->Text()) : " " + edContentMask->Text();
+    return QuotedWord(edArchive->Text()) + selection + " ";
+}
+
+AnsiString TFormMain::CommandLineText()
+{
+    return GetProgram() + GetCommand() + GetArchive() + GetSwitch();
+}
+
+void TFormMain::ShowCommandLine(const AnsiString& line)
+{
+    StatusBar1->SetSimplePanel(true);
+    StatusBar1->SetSimpleText(line);
+    StatusBar1->Repaint();
+}

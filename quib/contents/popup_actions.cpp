@@ -1,0 +1,164 @@
+// The pop-up actions of the contents grids. Each borrows the window's own command
+// machinery: it puts the grid row's file name or chapter number into the mask
+// edit, checks the command it needs and runs it as a double click on the command
+// would, then puts the masks back. "Open" also starts the extracted file.
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "quib/listing/archive_listing.h"
+#include "quib/window/main.h"
+#include "quib/commands/quoted_word.h"
+#include "vcl/grids.h"
+
+namespace {
+
+// The command runs with the given mask in place of the masks shown, which come
+// back afterwards. Whatever the run raises is dropped: the run's own boxes have
+// told the person how it went.
+template <class Run>
+void WithContentMask(TEdit& masks, const AnsiString& mask, Run run)
+{
+    const AnsiString kept = masks.Text();
+    masks.SetText(mask);
+    try {
+        run();
+    } catch (const std::exception&) {
+    }
+    masks.SetText(kept);
+}
+
+// The parts of a stored name between its "/".
+std::vector<AnsiString> NameParts(const AnsiString& name)
+{
+    std::vector<AnsiString> parts;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        parts.push_back(name.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// A name stored with a leading "/" or a ".." part would name a file outside the
+// folder it is extracted into.
+bool LeavesFolder(const AnsiString& name)
+{
+    const std::vector<AnsiString> parts = NameParts(name);
+    return name.starts_with('/') || std::find(parts.begin(), parts.end(), "..") != parts.end();
+}
+
+// The interpreter has no way to write a double quote inside a quoted name.
+bool CannotBeQuoted(const AnsiString& name) { return name.find('"') != AnsiString::npos; }
+
+struct RefusedName {
+    bool (*refuses)(const AnsiString& name);
+    const char* reason;
+};
+
+constexpr RefusedName kRefusedNames[] = {
+    {LeavesFolder, "\" leads outside the temporary folder."},
+    {CannotBeQuoted, "\" holds a double quote, which cannot be passed on to Notepad."},
+};
+
+// Refuses, with a box, a name that "Open" cannot extract and open safely.
+bool OpenRefused(const AnsiString& name)
+{
+    for (const RefusedName& rule : kRefusedNames) {
+        if (!rule.refuses(name)) continue;
+        Application->MessageBox("The file name \"" + name + rule.reason + "\nThe file is neither extracted nor opened.",
+                                "Error", MB_ICONSTOP | MB_OK);
+        return true;
+    }
+    return false;
+}
+
+// TEMP names the folder; without it the platform's temporary folder, made when
+// missing.
+AnsiString TemporaryFolder()
+{
+    const AnsiString temp = platform::GetEnv("TEMP").value_or("");
+    if (!temp.empty()) return temp;
+    const AnsiString folder = platform::TempDirectory();
+    platform::CreateDirectory(folder);
+    return folder;
+}
+
+// A part of a name as the folder spells it: the listing upper-cases every name,
+// while JAR32 writes each file under the name it stored. The exact spelling wins;
+// a part that is not there stays as the listing gives it.
+AnsiString SpelledOnDisk(const AnsiString& folder, const AnsiString& part)
+{
+    const AnsiString path = folder + "/" + part;
+    if (platform::FileExists(path) || platform::DirectoryExists(path)) return part;
+    const AnsiString wanted = AnsiUpperCase(part);
+    for (const platform::DirEntry& entry : platform::ListDirectory(folder)) {
+        if (AnsiUpperCase(entry.name) == wanted) return entry.name;
+    }
+    return part;
+}
+
+// The file that extracting the listed name wrote into the folder.
+AnsiString ExtractedPath(const AnsiString& folder, const AnsiString& name)
+{
+    AnsiString path = folder;
+    for (const AnsiString& part : NameParts(name)) path += "/" + SpelledOnDisk(path, part);
+    return path;
+}
+
+// A file that is no program opens in Notepad; the interpreter returns without
+// waiting for it. The path is quoted, so none of its characters is command syntax.
+void StartOrShowInNotepad(const AnsiString& path)
+{
+    if (platform::StartWait({path}).code == -1) platform::RunCommandLine("START /B NOTEPAD \"" + path + "\"");
+}
+
+}  // namespace
+
+void TFormMain::RegisterPopupHandlers()
+{
+    Handler("FileOpenClick", &TFormMain::FileOpenClick);
+    Handler("FileExtractClick", &TFormMain::FileExtractClick);
+    Handler("ChapterDeleteClick", &TFormMain::ChapterDeleteClick);
+}
+
+// Extracts the file of the current row with its stored path into the temporary
+// folder, then starts it. The output switch keeps the temporary folder in the set
+// of Extract Full Path, as the run stored it.
+void TFormMain::FileOpenClick(TObject* Sender)
+{
+    const AnsiString name = stFile->Cells(colName, stFile->Row());
+    if (OpenRefused(name)) return;
+    const AnsiString folder = TemporaryFolder();
+    raCommandFull->SetChecked(true);
+    const AnsiString keptOutput = edOutput->Text();
+    chOutput->SetChecked(true);
+    edOutput->SetText(folder);
+    WithContentMask(*edContentMask, QuotedWord(name), [this, Sender] { buGoClick(Sender); });
+    edOutput->SetText(keptOutput);
+    StartOrShowInNotepad(ExtractedPath(folder, name));
+}
+
+void TFormMain::FileExtractClick(TObject* Sender)
+{
+    const AnsiString name = stFile->Cells(colName, stFile->Row());
+    WithContentMask(*edContentMask, QuotedWord(name), [this, Sender] {
+        raCommandExtract->SetChecked(true);
+        buGoClick(Sender);
+    });
+}
+
+// The chapter number as the grid shows it. The archive is listed once more
+// whether the run succeeded or not.
+void TFormMain::ChapterDeleteClick(TObject* Sender)
+{
+    const AnsiString chapter = stChapter->Cells(colChapterNumber, stChapter->Row());
+    WithContentMask(*edContentMask, chapter, [this, Sender] {
+        raCommandDeleteChapter->SetChecked(true);
+        buGoClick(Sender);
+        LoadContents();
+    });
+}

@@ -1,0 +1,40 @@
+// The File menu's configuration items: load any JAR configuration file, save the
+// current one again, or save under a new name.
+#include "quib/window/main.h"
+#include "vcl/dialogs.h"
+
+namespace {
+
+constexpr const char* kSaveFilter = "Quib Configurations (*.QCF)|*.QCF|JAR Configurations (*.CFG)|*.CFG";
+constexpr const char* kOpenFilter =
+    "Quib Configurations (*.QCF)|*.QCF|JAR Configurations (*.CFG)|*.CFG|All Files (*.*)|*.*";
+
+}  // namespace
+
+void TFormMain::LoadConfiguration1Click(TObject*)
+{
+    diOpen->SetFileName(ConfigFileName);
+    diOpen->SetInitialDir(ExtractFilePath(ConfigFileName));
+    diOpen->SetFilter(kOpenFilter);
+    if (diOpen->Execute()) LoadConfig(diOpen->FileName());
+}
+
+// The switch sets count as saved only when the file was written, so that a save
+// that failed still leaves the question at close.
+void TFormMain::SaveConfiguration1Click(TObject*)
+{
+    if (SaveConfig(ConfigFileName) == 0) SwitchSetsModified = false;
+}
+
+void TFormMain::SaveConfigurationAs1Click(TObject*)
+{
+    diSave->SetFilter(kSaveFilter);
+    if (diSave->Execute() && SaveConfig(diSave->FileName()) == 0) SwitchSetsModified = false;
+}
+
+void TFormMain::RegisterFileMenuHandlers()
+{
+    Handler("LoadConfiguration1Click", &TFormMain::LoadConfiguration1Click);
+    Handler("SaveConfiguration1Click", &TFormMain::SaveConfiguration1Click);
+    Handler("SaveConfigurationAs1Click", &TFormMain::SaveConfigurationAs1Click);
+}

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "quib/listing/dump_file.h"
+
+namespace {
+
+std::vector<FileRow> EntryRows(const TStringList& fileEntries) {
+    std::vector<FileRow> rows(static_cast<std::size_t>(fileEntries.Count() / kFileColumnCount));
+    for (int i = 0; i < fileEntries.Count(); ++i) {
+        rows[static_cast<std::size_t>(i / kFileColumnCount)][i % kFileColumnCount] = fileEntries[i];
+    }
+    return rows;
+}
+
+ArchiveListing Read(const char* fixture, TStringList& fileEntries) {
+    const auto listing = ReadListingDump(AnsiString(LISTING_FIXTURES) + "/" + fixture, fileEntries);
+    EXPECT_TRUE(listing.has_value()) << fixture;
+    return listing.value_or(ArchiveListing{});
+}
+
+struct EntriesCase {
+    const char* fixture;
+    std::vector<FileRow> entries;
+    int fileCount;
+    std::int64_t totalSize;
+    const char* error;  // empty: read to the end
+};
+
+const EntriesCase kEntriesCases[] = {
+    {"one_file.dmp",
+     {{"README.TXT", "1234", "A..R.", "2024-01-03 - 04:05:06", "2024-01-02 - 03:04:05", "2024-01-04 - 05:06:07", "1"}},
+     1, 1234, ""},
+    {"lower_case_keys.dmp", {{"A.TXT", "10", "A....", "", "", "", "1"}}, 0, 10, ""},
+    {"accented_name.dmp", {{"CAF\xC3\x89 \xC3\x80 LA CARTE.TXT", "", ".....", "", "", "", "1"}}, 0, 0, ""},
+    {"crlf.dmp", {{"A.TXT", "10", "...R.", "", "", "", "1"}}, 0, 10, ""},
+    // Three leading blanks, or a blank before the "=", match no property.
+    {"three_blanks.dmp", {{"A", "10", ".....", "", "", "", "1"}, {"B", "10", ".....", "", "", "", "1"}}, 0, 10, ""},
+    // One entry per chapter of the range; the size counts once.
+    {"range_2_4.dmp",
+     {{"X", "100", ".H...", "", "", "", "2"}, {"X", "100", ".H...", "", "", "", "3"}, {"X", "100", ".H...", "", "", "", "4"}},
+     0, 100, ""},
+    // A block without "ATTRIBUTES" gives no entry, though its size and its
+    // "CREATED" count; the next block keeps its texts and its range.
+    {"no_attributes.dmp", {{"B", "7", "..S..", "", "2024-01-02 - 03:04:05", "", "1"}}, 1, 12, ""},
+    // A block without "LASTACCESS" keeps the previous file's; a property after
+    // "ATTRIBUTES" reaches only the next file.
+    {"carry_over.dmp",
+     {{"A", "", ".....", "", "", "2024-01-04 - 05:06:07", "1"},
+      {"B", "", "....D", "2024-05-05 - 05:05:05", "", "2024-01-04 - 05:06:07", "1"}},
+     0, 0, ""},
+    {"attributes_before_range.dmp", {}, 0, 0, ""},
+    {"big_sizes.dmp", {{"BIG", "3000000000", ".....", "", "", "", "1"}, {"HUGE", "5000000000", ".....", "", "", "", "1"}},
+     0, 8000000000, ""},
+    // The listing stops at the bad line; what came before stays.
+    {"bad_integer.dmp", {{"A", "1", ".....", "", "", "", "1"}}, 0, 1, "'12X' is not a valid integer value"},
+    // An unknown section, and a line without "=", end the block: the properties up to
+    // the next known section line go nowhere.
+    {"unknown_sections.dmp", {{"B", "", ".H...", "", "", "", "1"}}, 0, 0, ""},
+};
+
+class DumpEntriesTest : public ::testing::TestWithParam<EntriesCase> {};
+
+TEST_P(DumpEntriesTest, FillsFileEntries) {
+    const EntriesCase& c = GetParam();
+    TStringList fileEntries;
+    fileEntries.Add("stale entry of an earlier listing");
+    const ArchiveListing listing = Read(c.fixture, fileEntries);
+    EXPECT_EQ(EntryRows(fileEntries), c.entries);
+    EXPECT_EQ(fileEntries.Count() % kFileColumnCount, 0);
+    EXPECT_EQ(listing.fileCount, c.fileCount);
+    EXPECT_EQ(listing.totalSize, c.totalSize);
+    EXPECT_EQ(listing.error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DumpEntriesTest, ::testing::ValuesIn(kEntriesCases));
+
+struct ChaptersCase {
+    const char* fixture;
+    std::vector<ChapterRow> rows;
+    std::optional<int> currentRow;
+    const char* error;
+};
+
+const ChaptersCase kChaptersCases[] = {
+    {"chapters.dmp",
+     {{"1", "LA....", "2024-01-03 - 04:05:06", "2024-01-02 - 03:04:05"},
+      {"2", "Deleted", "", ""},
+      {"3", "....HE", "2024-03-02 - 00:00:02", "2024-03-01 - 00:00:01"}},
+     3, ""},
+    // A CHAPTER line naming no row of the grid changes no row.
+    {"chapter_outside.dmp", {{"1", "L.....", "", ""}, {"2", "Deleted", "", ""}}, 2, ""},
+    // Stopped before the end: no row is marked "Deleted".
+    {"chapter_bad_number.dmp", {{"1", "L.....", "", ""}, {"", "", "", ""}}, 2, "'TWO' is not a valid integer value"},
+    {"max_chapter_zero.dmp", {}, 0, ""},
+    {"one_file.dmp", {}, std::nullopt, ""},
+};
+
+class DumpChaptersTest : public ::testing::TestWithParam<ChaptersCase> {};
+
+TEST_P(DumpChaptersTest, FillsChapterRows) {
+    const ChaptersCase& c = GetParam();
+    TStringList fileEntries;
+    const ArchiveListing listing = Read(c.fixture, fileEntries);
+    EXPECT_EQ(listing.chapters, c.rows);
+    EXPECT_EQ(listing.currentChapterRow, c.currentRow);
+    EXPECT_EQ(listing.error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DumpChaptersTest, ::testing::ValuesIn(kChaptersCases));
+
+TEST(DumpArchiveTest, FillsTheArchiveDetailsInUpperCase) {
+    TStringList fileEntries;
+    const ArchiveDetails details = Read("archive.dmp", fileEntries).details;
+    EXPECT_EQ(details.flag, "A..R.");
+    EXPECT_EQ(details.createDate, "2023-11-05");
+    EXPECT_EQ(details.createTime, "08:09:10");
+    EXPECT_EQ(details.modifyDate, "2024-02-29");
+    EXPECT_EQ(details.modifyTime, "23:59:58");
+    EXPECT_EQ(details.create, "1.00");
+    EXPECT_EQ(details.update, "1.10");
+    EXPECT_EQ(details.extract, "0.95");
+    EXPECT_EQ(details.list, "2.5B");
+}
+
+TEST(DumpArchiveTest, TheScratchRowHoldsTheFileLastRead) {
+    TStringList fileEntries;
+    const ArchiveListing listing = Read("bad_integer.dmp", fileEntries);
+    EXPECT_EQ(listing.scratch[colName], "B");
+    EXPECT_EQ(listing.scratch[colFlags], ".....");
+}
+
+// A size that is no number is written into the scratch row before it is read,
+// so the file grid's first row shows it beside the conversion error.
+TEST(DumpArchiveTest, ABadSizeStaysInTheScratchRow) {
+    TStringList fileEntries;
+    const ArchiveListing listing = Read("bad_integer.dmp", fileEntries);
+    EXPECT_EQ(listing.scratch[colSize], "12X");
+    EXPECT_EQ(listing.totalSize, 1);
+}
+
+TEST(DumpFileTest, ADumpThatCannotBeOpenedGivesNothingAndKeepsTheEntries) {
+    TStringList fileEntries;
+    fileEntries.Add("kept");
+    EXPECT_FALSE(ReadListingDump(AnsiString(LISTING_FIXTURES) + "/missing.dmp", fileEntries).has_value());
+    EXPECT_EQ(fileEntries.Count(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "quib/listing/file_grid.h"
+#include "quib/listing/tests/file_grid_shape.h"
+
+namespace {
+
+FileRow File(const char* name, const char* size, const char* chapter = "1") {
+    return {name, size, ".....", "2024-01-01 - 00:00:00", "2024-01-01 - 00:00:00", "2024-01-01 - 00:00:00", chapter};
+}
+
+FileRow Dated(const char* name, int column, const char* dateTime) {
+    FileRow row = File(name, "0");
+    row[column] = dateTime;
+    return row;
+}
+
+FileRow Flagged(const char* name, const char* flags) {
+    FileRow row = File(name, "0");
+    row[colFlags] = flags;
+    return row;
+}
+
+TStringList EntriesOf(const std::vector<FileRow>& rows) {
+    TStringList entries;
+    for (const FileRow& row : rows) {
+        for (const AnsiString& text : row) entries.Add(text);
+    }
+    return entries;
+}
+
+void Show(TStringGrid& grid, const std::vector<FileRow>& rows) {
+    grid.SetRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        for (int column = 0; column < kFileColumnCount; ++column) grid.SetCells(column, row, rows[row][column]);
+    }
+}
+
+FileRow Row(const TStringGrid& grid, int row) {
+    FileRow texts;
+    const auto cells = grid.RowCells(row);
+    std::copy(cells.begin(), cells.end(), texts.begin());
+    return texts;
+}
+
+std::vector<AnsiString> Column(const TStringGrid& grid, int column) {
+    std::vector<AnsiString> texts;
+    for (int row = 0; row < grid.RowCount(); ++row) texts.push_back(grid.Cells(column, row));
+    return texts;
+}
+
+// A file grid; the locale's thousands separator restored after a test changed it.
+class FileGridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ShapeAsFileGrid(grid);
+        ThousandSeparator = ',';
+    }
+    void TearDown() override { ThousandSeparator = savedSeparator_; }
+
+    TStringGrid grid{nullptr};
+
+private:
+    char savedSeparator_ = ThousandSeparator;
+};
+
+const std::vector<FileRow> kTwoChapters = {
+    File("A", "2000", "1"), File("B", "3000000000", "2"), File("C", "2000", "2"), File("D", "5", "12")};
+
+TEST_F(FileGridTest, FillsTheEntriesOfOneChapterInListOrder) {
+    const ChapterFiles files = FillChapterFiles(grid, EntriesOf(kTwoChapters), 2);
+    ASSERT_EQ(grid.RowCount(), 2);
+    FileRow expected = kTwoChapters[1];
+    expected[colSize] = "3,000,000,000";
+    EXPECT_EQ(Row(grid, 0), expected);
+    EXPECT_EQ(Column(grid, colName), (std::vector<AnsiString>{"B", "C"}));
+    EXPECT_EQ(FileDetailsCaption(files), "File Details (2 files - 3,000,002,000 bytes)");
+}
+
+TEST_F(FileGridTest, AChapterWithoutEntriesShowsNoFiles) {
+    Show(grid, {File("OLD", "1"), File("OLDER", "2")});
+    const ChapterFiles files = FillChapterFiles(grid, EntriesOf(kTwoChapters), 3);
+    ASSERT_EQ(grid.RowCount(), 1);
+    EXPECT_EQ(Row(grid, 0), (FileRow{"No Files", "", "", "", "", "", ""}));
+    EXPECT_EQ(FileDetailsCaption(files), "File Details (0 files - 0 bytes)");
+}
+
+TEST_F(FileGridTest, SizeCellsKeepTheCommaThatTheSizeKeyReadsBackWhateverTheLocale) {
+    ThousandSeparator = '.';
+    const ChapterFiles files = FillChapterFiles(grid, EntriesOf(kTwoChapters), 2);
+    EXPECT_EQ(Column(grid, colSize), (std::vector<AnsiString>{"3,000,000,000", "2,000"}));
+    EXPECT_EQ(FileDetailsCaption(files), "File Details (2 files - 3.000.002.000 bytes)");
+    FileSortState sort;
+    SortFileGrid(grid, colSize, sort);
+    EXPECT_EQ(Column(grid, colName), (std::vector<AnsiString>{"C", "B"}));
+}
+
+struct SortCase {
+    const char* title;
+    std::vector<FileRow> rows;
+    std::vector<int> clicks;  // section numbers, in order
+    std::vector<AnsiString> names;
+    bool descending;
+};
+
+const SortCase kSortCases[] = {
+    {"size numerically", {File("A", "100"), File("B", "2,000"), File("C", "30")}, {colSize}, {"C", "A", "B"}, false},
+    {"size again descending", {File("A", "100"), File("B", "2,000"), File("C", "30")}, {colSize, colSize},
+     {"B", "A", "C"}, true},
+    {"size a third time ascending", {File("A", "100"), File("B", "2,000"), File("C", "30")},
+     {colSize, colSize, colSize}, {"C", "A", "B"}, false},
+    {"sizes past 32 bits", {File("A", "5,000,000,000"), File("B", "3,000,000,000"), File("C", "2,147,483,647")},
+     {colSize}, {"C", "B", "A"}, false},
+    {"modified by date, then time of the same day",
+     {Dated("A", colModified, "2024-01-02 - 10:00:00"), Dated("B", colModified, "2024-01-02 - 09:59:59"),
+      Dated("C", colModified, "2023-12-31 - 23:00:00")},
+     {colModified}, {"C", "B", "A"}, false},
+    {"created by year", {Dated("A", colCreated, "2024-01-01 - 00:00:00"), Dated("B", colCreated, "1999-06-30 - 12:00:00")},
+     {colCreated}, {"B", "A"}, false},
+    {"accessed by second",
+     {Dated("A", colAccessed, "2024-01-01 - 00:00:02"), Dated("B", colAccessed, "2024-01-01 - 00:00:01")},
+     {colAccessed}, {"B", "A"}, false},
+    {"chapter once keeps the rows", {File("B", "1"), File("A", "2"), File("C", "3")}, {colChapter}, {"B", "A", "C"},
+     false},
+    {"chapter twice reverses them", {File("B", "1"), File("A", "2"), File("C", "3")}, {colChapter, colChapter},
+     {"C", "A", "B"}, true},
+    {"names by character code", {File("b", "1"), File("AB", "2"), File("B", "3"), File("A", "4")}, {colName},
+     {"A", "AB", "B", "b"}, false},
+    {"flags with the dot first", {Flagged("A", "A...."), Flagged("B", ".H..."), Flagged("C", "..S..")}, {colFlags},
+     {"C", "B", "A"}, false},
+    {"another column always ascending", {File("A", "100"), File("B", "2,000"), File("C", "30")},
+     {colName, colName, colSize}, {"C", "A", "B"}, false},
+};
+
+class FileSortTest : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(FileSortTest, SortsByTheClickedColumn) {
+    const SortCase& c = GetParam();
+    TStringGrid grid(nullptr);
+    ShapeAsFileGrid(grid);
+    Show(grid, c.rows);
+    FileSortState sort;
+    for (int column : c.clicks) SortFileGrid(grid, column, sort);
+    EXPECT_EQ(Column(grid, colName), c.names);
+    EXPECT_EQ(sort.SortColumn, c.clicks.back());
+    EXPECT_EQ(sort.SortDescending, c.descending);
+    EXPECT_EQ(sort.SortOrder, IdentityOrder(grid.RowCount()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, FileSortTest, ::testing::ValuesIn(kSortCases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(FileGridTest, ADateSortOfNoFilesRaisesTheConversionErrorAndChangesNothing) {
+    FillChapterFiles(grid, EntriesOf(kTwoChapters), 3);
+    FileSortState sort;
+    SortFileGrid(grid, colName, sort);
+    try {
+        SortFileGrid(grid, colModified, sort);
+        ADD_FAILURE() << "sorted";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'' is not a valid integer value");
+    }
+    EXPECT_EQ(sort.SortColumn, colName);
+    EXPECT_FALSE(sort.SortDescending);
+    EXPECT_EQ(Row(grid, 0), (FileRow{"No Files", "", "", "", "", "", ""}));
+}
+
+TEST_F(FileGridTest, TheLastSortSurvivesAChapterChange) {
+    const TStringList entries =
+        EntriesOf({File("A", "1", "1"), File("C", "1", "1"), File("B", "1", "2"), File("D", "1", "2"), File("C", "1", "2")});
+    FillChapterFiles(grid, entries, 1);
+    FileSortState sort;
+    SortFileGrid(grid, colName, sort);
+    SortFileGrid(grid, colName, sort);
+    FillChapterFiles(grid, entries, 2);
+    RepeatFileSort(grid, sort);
+    EXPECT_EQ(Column(grid, colName), (std::vector<AnsiString>{"D", "C", "B"}));
+    EXPECT_EQ(sort.SortColumn, colName);
+    EXPECT_TRUE(sort.SortDescending);
+}
+
+TEST_F(FileGridTest, ARepeatThatFailsOnNoFilesKeepsTheDirectionForTheNextChapter) {
+    const TStringList entries = EntriesOf({Dated("A", colModified, "2024-01-01 - 00:00:01"),
+                                           Dated("B", colModified, "2024-01-01 - 00:00:02")});
+    FillChapterFiles(grid, entries, 1);
+    FileSortState sort;
+    SortFileGrid(grid, colModified, sort);
+    SortFileGrid(grid, colModified, sort);
+    FillChapterFiles(grid, entries, 2);
+    EXPECT_THROW(RepeatFileSort(grid, sort), EConvertError);
+    FillChapterFiles(grid, entries, 1);
+    RepeatFileSort(grid, sort);
+    EXPECT_EQ(Column(grid, colName), (std::vector<AnsiString>{"B", "A"}));
+    EXPECT_TRUE(sort.SortDescending);
+}
+
+TEST_F(FileGridTest, WithoutAChosenSortTheRowsStayInListOrder) {
+    Show(grid, {File("B", "1"), File("A", "1")});
+    FileSortState sort;
+    RepeatFileSort(grid, sort);
+    EXPECT_EQ(Column(grid, colName), (std::vector<AnsiString>{"B", "A"}));
+    EXPECT_EQ(sort.SortColumn, kNoSortColumn);
+}
+
+}  // namespace

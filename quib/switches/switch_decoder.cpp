@@ -1,0 +1,200 @@
+// Sets the switch controls from a switch string by searching the working text for
+// each switch of the tables and deleting what it takes; what is left over is
+// reported once. Ticking and choosing go through Checked, so the panel interlocks
+// run as they do for a click.
+//
+// Argument values are free text: a folder named x-ray holds "-r", a comment file
+// may be called "nul list". Every search therefore skips what lies between double
+// quotes, and only an unquoted value can be the Strip word, so a quoted value comes
+// back exactly as the encoder wrote it.
+#include <string>
+
+#include "quib/window/main.h"
+#include "quib/switches/switch_tables.h"
+
+namespace {
+
+// The first occurrence of needle that does not start inside a quoted value. A
+// needle holds no double quote, so it lies wholly inside or wholly outside one.
+std::size_t FindOutsideQuotes(const std::string& text, std::string_view needle)
+{
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!quoted && text.compare(i, needle.size(), needle) == 0) return i;
+        if (text[i] == '"') quoted = !quoted;
+    }
+    return std::string::npos;
+}
+
+bool Contains(const std::string& text, std::string_view needle)
+{
+    return FindOutsideQuotes(text, needle) != std::string::npos;
+}
+
+// Deletes the switch named by text, without a bare prefix's telling blank.
+bool Take(std::string& text, std::string_view switchText)
+{
+    const auto p = FindOutsideQuotes(text, switchText);
+    if (p == std::string::npos) return false;
+    text.erase(p, SwitchStem(switchText).size());
+    return true;
+}
+
+void SetSimpleSwitches(TFormMain& form, std::string& text)
+{
+    for (const auto& s : SimpleSwitches) (form.*s.box)->SetChecked(Take(text, s.text));
+}
+
+// The whole block goes, "-hb", its letters and the blank that ends them; each letter
+// present ticks its panel and the digit after it chooses Clear (0) or Set.
+void SetAttributes(TFormMain& form, std::string& text)
+{
+    for (const auto& a : AttributeSwitches) (form.*a.box)->SetChecked(false);
+    const auto p = FindOutsideQuotes(text, "-hb");
+    if (p == std::string::npos) return;
+    auto e = text.find(' ', p);
+    if (e == std::string::npos) e = text.size() - 1;
+    const std::string token = text.substr(p + 3, e - p - 2);
+    text.erase(p, e - p + 1);
+    for (const auto& a : AttributeSwitches) {
+        const auto letter = token.find(a.letter);
+        if (letter == std::string::npos) continue;
+        (form.*a.box)->SetChecked(true);
+        auto digit = token.find_first_of("01", letter);
+        if (digit == std::string::npos) digit = token.size() - 1;
+        const bool clear = token[digit] == '0';
+        (form.*a.clear)->SetChecked(clear);
+        (form.*a.set)->SetChecked(!clear);
+    }
+}
+
+// Ticking a panel chooses its default radio; each radio then follows its own text.
+void SetVariants(TFormMain& form, std::string& text)
+{
+    for (const auto& v : VariantSwitches) {
+        (form.*v.box)->SetChecked(Contains(text, v.prefix));
+        for (const auto& t : v.texts) (form.*t.radio)->SetChecked(Take(text, t.text));
+    }
+}
+
+bool IsStripValue(const std::string& value)
+{
+    return UpperCase(value).find(std::string(StripWord) + ' ') != std::string::npos;
+}
+
+void SetArguments(TFormMain& form, std::string& text)
+{
+    for (const auto& a : ArgumentSwitches) {
+        const auto p = FindOutsideQuotes(text, a.prefix);
+        (form.*a.box)->SetChecked(p != std::string::npos);
+        if (p == std::string::npos) continue;
+        const auto valueStart = p + a.prefix.size();
+        const bool quoted = valueStart < text.size() && text[valueStart] == '"';
+        TEdit* edit = form.*a.edit;
+        edit->SetText(form.ExtractSwitchArgument(text, std::string(a.prefix)));
+        if (!a.strip) continue;
+        const bool strip = !quoted && IsStripValue(edit->Text());
+        (form.*(strip ? a.strip : a.filename))->SetChecked(true);
+    }
+}
+
+// Like the attribute block: "-jy", the letters of the questions and the blank that
+// ends them all go; other characters are ignored.
+void SetAssume(TFormMain& form, std::string& text)
+{
+    const auto p = FindOutsideQuotes(text, AssumePrefix);
+    if (p == std::string::npos) return;
+    auto e = text.find(' ', p);
+    if (e == std::string::npos) e = text.size() - 1;
+    const std::string letters = text.substr(p + AssumePrefix.size(), e - p - AssumePrefix.size());
+    text.erase(p, e - p + 1);
+    form.chAssume->SetChecked(true);
+    for (const auto& a : AssumeSwitches)
+        (form.*a.box)->SetChecked(letters.find(a.letter) != std::string::npos);
+}
+
+// A value the panel cannot show goes back to the working text, so that the
+// leftover message names it.
+void ReadAdvancedValue(TFormMain& form, std::string& text, std::string_view prefix, const AdvancedValue& value)
+{
+    const std::string v = form.ExtractSwitchArgument(text, std::string(prefix));
+    if (!value.read(form, v)) text += std::string(prefix) + '"' + v + "\" ";
+}
+
+// Takes the item of a choice or option; the value, if any, is cut out only once
+// its radio or box has put the edit in use.
+bool TakeAdvanced(std::string& text, std::string_view itemText, const AdvancedValue* value)
+{
+    return value ? Contains(text, itemText) : Take(text, itemText);
+}
+
+// The box was unticked before, so ticking it chooses the default radio, which then
+// stays on only when its own text is present.
+void SetAdvancedPanel(TFormMain& form, const AdvancedPanel& panel, std::string& text)
+{
+    if (!Contains(text, panel.prefix)) return;
+    (form.*panel.box)->SetChecked(true);
+    if (panel.value) ReadAdvancedValue(form, text, panel.prefix, *panel.value);
+    for (const auto& c : panel.choices) {
+        if (!TakeAdvanced(text, c.text, c.value)) {
+            (form.*c.radio)->SetChecked(false);
+            continue;
+        }
+        if (c.outer) (form.*c.outer)->SetChecked(true);
+        (form.*c.radio)->SetChecked(true);
+        if (c.value) ReadAdvancedValue(form, text, c.text, *c.value);
+    }
+    for (const auto& o : panel.options) {
+        const bool found = TakeAdvanced(text, o.text, o.value);
+        (form.*o.box)->SetChecked(found);
+        if (found && o.value) ReadAdvancedValue(form, text, o.text, *o.value);
+    }
+}
+
+// Every Advanced panel is switched off first, so the result depends on the text
+// alone and not on the sub-states a panel was left in.
+void SetAdvanced(TFormMain& form, std::string& text)
+{
+    form.chAssume->SetChecked(false);
+    for (const auto& panel : AdvancedPanels) (form.*panel.box)->SetChecked(false);
+    SetAssume(form, text);
+    for (const auto& panel : AdvancedPanels) SetAdvancedPanel(form, panel, text);
+}
+
+void ReportLeftover(const std::string& leftover)
+{
+    if (leftover.empty()) return;
+    Application->MessageBox("Failed to interpret switches: " + leftover +
+                                "\nThese switches are duplicated or incorrect.",
+                            "Error Setting Controls", MB_OK | MB_ICONSTOP);
+}
+
+}  // namespace
+
+void TFormMain::SetSwitch(AnsiString Switches)
+{
+    std::string text = Switches + ' ';
+    SetSimpleSwitches(*this, text);
+    SetAttributes(*this, text);
+    SetVariants(*this, text);
+    SetArguments(*this, text);
+    SetAdvanced(*this, text);
+    ReportLeftover(Trim(text));
+}
+
+// A value in double quotes may hold blanks; an unquoted one runs to the next blank,
+// which it keeps. A prefix with nothing after it, or only a lone quote, cuts an
+// empty value.
+AnsiString TFormMain::ExtractSwitchArgument(AnsiString& Text, AnsiString Prefix)
+{
+    const auto p = FindOutsideQuotes(Text, Prefix);
+    if (p == std::string::npos) return {};
+    const auto a = p + Prefix.size();
+    const char mark = a < Text.size() && Text[a] == '"' ? '"' : ' ';
+    auto e = a + 1;
+    while (e + 1 < Text.size() && Text[e] != mark) ++e;
+    std::string value = a < Text.size() ? Text.substr(a, e - a + 1) : std::string();
+    Text.erase(p, e - p + 1);
+    if (mark == '"') value = value.size() < 2 ? std::string() : value.substr(1, value.size() - 2);
+    return value;
+}

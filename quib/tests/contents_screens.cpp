@@ -1,0 +1,94 @@
+// Saves a picture of the View page for review after an archive made by the JAR32
+// stand-in was typed into the archive edit and Enter pressed in the real window.
+//
+//     contents_screens FOLDER
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "quib/window/main.h"
+#include "vcl/grids.h"
+#include "vcl/qt/install.h"
+#include "vcl/qt/peer_factory.h"
+#include "vcl/sysutils_exceptions.h"
+
+namespace {
+
+struct Chapter {
+    std::vector<std::pair<std::string, std::string>> files;  // name, text
+};
+
+const Chapter kChapters[] = {
+    {{{"README.txt", "Read this first.\n"}, {"src/main.cpp", std::string(4200, 'x')}, {"notes.txt", "notes"}}},
+    {{{"README.txt", "Read this first, again.\n"}, {"src/main.cpp", std::string(5300, 'y')}}},
+};
+
+// The archive with two chapters, made in the program's folder.
+std::filesystem::path MakeArchive(const std::filesystem::path& folder)
+{
+    const std::filesystem::path archive = folder / "sample.j";
+    std::filesystem::remove(archive);
+    platform::SetCurrentDirectory(folder.string());
+    for (const Chapter& chapter : kChapters) {
+        std::vector<std::string> words{"JAR32.EXE", std::filesystem::exists(archive) ? "ac" : "a", archive.string()};
+        for (const auto& [name, text] : chapter.files) {
+            std::filesystem::create_directories((folder / name).parent_path());
+            std::ofstream(folder / name) << text;
+            words.push_back(name);
+        }
+        if (platform::StartWait(words).code != 0) throw Exception("JAR32.EXE could not make " + archive.string());
+    }
+    return archive;
+}
+
+void Save(const TForm& form, const std::filesystem::path& picture)
+{
+    QCoreApplication::processEvents();
+    if (!vclqt::WidgetOf(form)->grab().save(QString::fromStdString(picture.string()), "PNG"))
+        throw Exception("Cannot write " + picture.string());
+}
+
+void SaveListing(const std::filesystem::path& folder)
+{
+    const std::filesystem::path program = folder / "listing-program";
+    std::filesystem::create_directories(program);
+    std::filesystem::copy_file(QUIB_LOGO_BITMAP, program / "Nuv.BMP", std::filesystem::copy_options::overwrite_existing);
+    platform::SetEnv("PATH", std::string(QUIB_TOOLS_DIR) + ":" + platform::GetEnv("PATH").value_or(""));
+    const std::filesystem::path archive = MakeArchive(program);
+    Application->SetExeName((program / "Quib").string());
+    platform::SetSleepHandler([](int) {});
+    InitialiseMainUnit();
+    Application->CreateForm(FormMain);
+    FormMain->ShowForm();
+    FormMain->edArchive->UserFocus();
+    FormMain->edArchive->UserType(archive.string());
+    FormMain->edArchive->UserKey(VK_RETURN, '\r');
+    FormMain->stChapter->UserSelectCell(0, 1);
+    Save(*FormMain, folder / "main-taView-listing.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: contents_screens FOLDER\n");
+        return 2;
+    }
+    vclqt::Install(app);
+    try {
+        SaveListing(argv[1]);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "contents_screens: %s\n", e.Message().c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,89 @@
+// The main window's creation and close, and the small handlers of its menus and
+// logo.
+#include "common/about.h"
+#include "common/splash.h"
+#include "platform/environment.h"
+#include "platform/process.h"
+#include "quib/window/main.h"
+#include "vcl/comctrls.h"
+#include "vcl/dialogs.h"
+#include "vcl/grids.h"
+#include "vcl/sysutils_dates.h"
+
+namespace {
+
+// The base name of the interpreter COMSPEC names, without its extension. Without
+// a "." the whole base name stands; without COMSPEC the interpreter that runs
+// command lines is CMD.EXE, so a visible run starts that one.
+AnsiString InterpreterBaseName()
+{
+    AnsiString comspec = platform::GetEnv("comspec").value_or("");
+    if (comspec.empty()) comspec = "CMD.EXE";
+    const AnsiString name = ExtractFileName(comspec);
+    return name.substr(0, name.find('.'));
+}
+
+// The question at close when switch sets changed; a confirmed file takes the
+// current command's switches with it.
+void OfferToSaveSwitches(TFormMain& form, const AnsiString& switches)
+{
+    if (Application->MessageBox("Save Configuration", "Confirmation", MB_ICONQUESTION | MB_YESNO) != IDYES) return;
+    form.diSave->SetFilter("Quib Configurations (*.QCF)|*.QCF|JAR Configurations (*.CFG)|*.CFG");
+    if (!form.diSave->Execute()) return;
+    SwitchSets[CurrentCommand] = switches;
+    form.SaveConfig(form.diSave->FileName());
+    SwitchSetsModified = false;
+}
+
+}  // namespace
+
+void TFormMain::QuibCreate(TObject*)
+{
+    ExeDirectory = ExtractFilePath(ExeDirectory);
+    FirstTime();
+    ShowSplash();
+    LoadQuib();
+    if (AutoLoad->Checked()) LoadConfig(ExeDirectory + "Quib.QCF");
+    stChapter->SetRowCells(0, {"Chapter", "Flags", "Modified", "Created"});
+    diSave->SetInitialDir(ExeDirectory);
+    diOpen->SetInitialDir(ExeDirectory);
+    daBefore->SetDateTime(Date() + EncodeTime(23, 59, 59, 0));
+    daAfter->SetDateTime(Date());
+    book->SetActivePage(taView);
+    ShellName = InterpreterBaseName();
+}
+
+void TFormMain::QuibClose(TObject*, TCloseAction&)
+{
+    SortOrder.reset();
+    FileEntries.reset();
+    const AnsiString switches = GetSwitch();
+    SwitchSetsModified = SwitchSetsModified || SwitchSets[CurrentCommand] != switches;
+    if (SwitchSetsModified) OfferToSaveSwitches(*this, switches);
+    if (AutoSave->Checked()) SaveConfig(ExeDirectory + "Quib.QCF");
+    SaveQuib();
+}
+
+void TFormMain::Exit1Click(TObject*)
+{
+    Close();
+}
+
+void TFormMain::About3Click(TObject*)
+{
+    ShowAboutBox();
+}
+
+void TFormMain::laNuvMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    platform::StartDetached({"EXPLORER.EXE"});
+}
+
+void TFormMain::RegisterLifecycleHandlers()
+{
+    Handler("QuibCreate", &TFormMain::QuibCreate);
+    Handler("QuibClose", &TFormMain::QuibClose);
+    Handler("Exit1Click", &TFormMain::Exit1Click);
+    Handler("About3Click", &TFormMain::About3Click);
+    Handler("laNuvMouseUp", &TFormMain::laNuvMouseUp);
+}
