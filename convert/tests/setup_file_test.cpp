@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/tests/convert_fixture.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ struct ReadCase {
     std::function<void(const TFormMain&)> check;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { testing_support::PrintName(c.what, os); }
+
 const ReadCase kReadCases[] = {
     {"bak in lower case is the default extension", "BackupExtension=bak\n",
      [](const TFormMain& f) {
@@ -124,7 +127,7 @@ TEST_P(SetupLines, SetTheirControls)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SetupLines, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SetupFile, DefaultLogAndEmptyLogAreWrittenAsTheirKeysSay)
 {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "convert/tests/convert_fixture.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ struct SwitchCase {
     std::function<void(TFormMain&)> tick;
     const char* switches;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* os) { testing_support::PrintName(c.what, os); }
 
 const SwitchCase kSwitchCases[] = {
     {"nothing", [](TFormMain&) {}, " /tJ"},
@@ -59,7 +62,7 @@ TEST_P(SwitchText, FollowsTheTickedOptionsInTheirFixedOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(OptionSets, SwitchText, ::testing::ValuesIn(kSwitchCases),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         ::testing::PrintToStringParamName());
 
 using TargetClick = ConvertForm;
 

@@ -8,6 +8,7 @@
 #include "quib/tests/quib_fixture.h"
 #include "quib/tests/switch_page_state.h"
 #include "vcl/comctrls.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ struct TickCase {
     const char* focus;              // takes the focus when the page shows (nullptr: none)
 };
 
+void PrintTo(const TickCase& c, std::ostream* os) { testing_support::PrintName(c.box, os); }
+
 const TickCase TickCases[] = {
     {"chAssume", {},
      {"chAssumeCreate", "chAssumeDelete", "chAssumeSpace", "chAssumeNew", "chAssumeOverwriteFile",
@@ -64,11 +67,6 @@ const TickCase TickCases[] = {
     {"chVolume", {"raVolumeAuto"}, {"raVolumeAuto", "raVolumeSpecify", "chVolumeTest", "chVolumeBeep", "chVolumePrompt"},
      nullptr},
 };
-
-void PrintTo(const TickCase& c, std::ostream* os)
-{
-    *os << c.box;
-}
 
 class AdvancedTickTest : public QuibForm, public ::testing::WithParamInterface<TickCase> {
 protected:
@@ -130,7 +128,7 @@ TEST_P(AdvancedTickTest, UntickingReturnsThePanelToItsStateAtCreation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, AdvancedTickTest, ::testing::ValuesIn(TickCases),
-                         [](const auto& info) { return std::string(info.param.box); });
+                         ::testing::PrintToStringParamName());
 
 struct PasswordCase {
     const char* box;
@@ -139,15 +137,12 @@ struct PasswordCase {
     std::vector<const char*> withoutEdit;  // Prompt, and Remove for a new password
 };
 
+void PrintTo(const PasswordCase& c, std::ostream* os) { testing_support::PrintName(c.box, os); }
+
 const PasswordCase PasswordCases[] = {
     {"chPassword", "edPassword", "chPasswordVisible", {"raPasswordPrompt"}},
     {"chNewPassword", "edNewPassword", "chNewPasswordVisible", {"raNewPasswordRemove", "raNewPasswordPrompt"}},
 };
-
-void PrintTo(const PasswordCase& c, std::ostream* os)
-{
-    *os << c.box;
-}
 
 class PasswordPanelTest : public QuibForm, public ::testing::WithParamInterface<PasswordCase> {
 protected:
@@ -201,7 +196,7 @@ TEST_P(PasswordPanelTest, LeavingWithAnEmptyPasswordUnticksThePanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PasswordPanelTest, ::testing::ValuesIn(PasswordCases),
-                         [](const auto& info) { return std::string(info.param.box); });
+                         ::testing::PrintToStringParamName());
 
 class AdvancedPageTest : public QuibForm {
 protected:
@@ -314,6 +309,8 @@ struct RangeCase {
     std::string toAfter;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
 const RangeCase RangeCases[] = {
     {"FromWrittenAboveTo", 2, 5, true, Change::Code, "9", "9", "9"},
     {"FromTypedAboveTo", 2, 5, true, Change::Typing, "9", "9", "9"},
@@ -324,11 +321,6 @@ const RangeCase RangeCases[] = {
     {"FromInsideTheRangeMovesNothing", 2, 5, true, Change::Typing, "3", "3", "5"},
     {"ToArrowInsideTheRangeMovesNothing", 2, 5, false, Change::ArrowDown, "", "2", "4"},
 };
-
-void PrintTo(const RangeCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // Select Chapters ticked with both ends free, showing from and to.
 void FreeChapterRange(TFormMain& form, int from, int to)
@@ -369,7 +361,7 @@ TEST_P(ChapterRangeTest, TheEndThatChangedWinsAndTheOtherFollows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChapterRangeTest, ::testing::ValuesIn(RangeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(AdvancedPageTest, TheFromUpDownReachesAThousandAsAPlainNumber)
 {
@@ -411,15 +403,12 @@ struct DateCase {
     const char* picker;
 };
 
+void PrintTo(const DateCase& c, std::ostream* os) { testing_support::PrintName(c.box, os); }
+
 const DateCase DateCases[] = {
     {"chBefore", "raBeforeToday", "raBeforeSpecify", "raBeforeDate", "raBeforeTime", "daBefore"},
     {"chAfter", "raAfterToday", "raAfterSpecify", "raAfterDate", "raAfterTime", "daAfter"},
 };
-
-void PrintTo(const DateCase& c, std::ostream* os)
-{
-    *os << c.box;
-}
 
 class DatePanelTest : public QuibForm, public ::testing::WithParamInterface<DateCase> {
 protected:
@@ -469,7 +458,7 @@ TEST_P(DatePanelTest, LeavingWithADayChosenKeepsThePanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, DatePanelTest, ::testing::ValuesIn(DateCases),
-                         [](const auto& info) { return std::string(info.param.box); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(AdvancedPageTest, DaysOldTakesANumberAndLeavingWithoutOneUnticks)
 {

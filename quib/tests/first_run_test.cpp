@@ -16,6 +16,7 @@
 #include "platform/process.h"
 #include "quib/files/search_window.h"
 #include "quib/tests/quib_fixture.h"
+#include "vcl/testing/case_names.h"
 
 namespace fs = std::filesystem;
 
@@ -303,6 +304,8 @@ struct SearchCase {
     const char* found;  // relative to the tree; empty when nothing matches
 };
 
+void PrintTo(const SearchCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
 const SearchCase kSearchCases[] = {
     {"ExactName", {"a/b/JAR32.EXE"}, "a/b/JAR32.EXE"},
     {"AnyCase", {"bin/Jar32.Exe"}, "bin/Jar32.Exe"},
@@ -333,7 +336,7 @@ TEST_P(SearchTrees, FindsTheFirstEntryContainingTheName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SearchTrees, ::testing::ValuesIn(kSearchCases),
-                         [](const ::testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
+                         ::testing::PrintToStringParamName());
 
 // Two links back to the top would make the search branch without end.
 TEST_F(SearchWindow, LinksToFoldersAreNotGoneInto)

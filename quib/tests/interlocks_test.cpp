@@ -5,6 +5,7 @@
 
 #include "quib/tests/quib_fixture.h"
 #include "quib/tests/switch_steps.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ struct RadioPanel {
     const char* box;
     std::vector<const char*> radios;  // the default first
 };
+
+void PrintTo(const RadioPanel& c, std::ostream* os) { testing_support::PrintName(c.box, os); }
 
 const RadioPanel RadioPanels[] = {
     {"chHidden", {"raHiddenSet", "raHiddenClear"}},
@@ -37,11 +40,6 @@ const RadioPanel RadioPanels[] = {
     {"chCompression", {"raCompressionNormal", "raCompressionFast", "raCompressionBetter", "raCompressionBest"}},
     {"chLong", {"raLongLong", "raLongBoth", "raLongShort", "raLongToShort", "raLongToStandard"}},
 };
-
-void PrintTo(const RadioPanel& c, std::ostream* os)
-{
-    *os << c.box;
-}
 
 class RadioPanelTest : public QuibForm, public ::testing::WithParamInterface<RadioPanel> {
 protected:
@@ -71,7 +69,7 @@ TEST_P(RadioPanelTest, TickingChoosesTheDefaultAndUntickingSwitchesAllOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, RadioPanelTest, ::testing::ValuesIn(RadioPanels),
-                         [](const auto& info) { return std::string(info.param.box); });
+                         ::testing::PrintToStringParamName());
 
 struct EditPanel {
     const char* box;
@@ -79,6 +77,8 @@ struct EditPanel {
     const char* filename;  // nullptr: the box alone puts the edit in use
     const char* strip;
 };
+
+void PrintTo(const EditPanel& c, std::ostream* os) { testing_support::PrintName(c.box, os); }
 
 const EditPanel EditPanels[] = {
     {"chOutput", "edOutput", nullptr, nullptr},
@@ -88,11 +88,6 @@ const EditPanel EditPanels[] = {
     {"chComment", "edComment", "raCommentFilename", "raCommentStrip"},
     {"chCommentFile", "edCommentFile", "raCommentFileFilename", "raCommentFileStrip"},
 };
-
-void PrintTo(const EditPanel& c, std::ostream* os)
-{
-    *os << c.box;
-}
 
 class EditPanelTest : public QuibForm, public ::testing::WithParamInterface<EditPanel> {
 protected:
@@ -172,7 +167,7 @@ TEST_P(EditPanelTest, UntickingEmptiesTheEdit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, EditPanelTest, ::testing::ValuesIn(EditPanels),
-                         [](const auto& info) { return std::string(info.param.box); });
+                         ::testing::PrintToStringParamName());
 
 class CommentPanelTest : public EditPanelTest {
 protected:
@@ -216,7 +211,7 @@ TEST_P(CommentPanelTest, ChoosingFilenameOnAHiddenPageKeepsTheFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, CommentPanelTest, ::testing::ValuesIn(std::begin(EditPanels) + 3, std::end(EditPanels)),
-                         [](const auto& info) { return std::string(info.param.box); });
+                         ::testing::PrintToStringParamName());
 
 using SwitchPagesTest = QuibForm;
 

@@ -3,6 +3,7 @@
 
 #include "controls/ledit.h"
 #include "quib/tests/quib_fixture.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ struct GuardedEdit {
     const char* edit;
     const char* caption;
 };
+
+void PrintTo(const GuardedEdit& c, std::ostream* os) { testing_support::PrintName(c.edit, os); }
 
 const GuardedEdit GuardedEdits[] = {
     {"edContentMask", "Mask Error"},
@@ -29,11 +32,6 @@ const GuardedEdit GuardedEdits[] = {
     {"edExcludeMask", "Exclude Mask Error"},
     {"loVolumeSize", "Volume Size Error"},
 };
-
-void PrintTo(const GuardedEdit& c, std::ostream* os)
-{
-    *os << c.edit;
-}
 
 class GuardedEditTest : public QuibForm, public ::testing::WithParamInterface<GuardedEdit> {};
 
@@ -54,7 +52,7 @@ TEST_P(GuardedEditTest, AMinusTypedFirstIsTakenBackUnderTheFieldsCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, GuardedEditTest, ::testing::ValuesIn(GuardedEdits),
-                         [](const auto& info) { return std::string(info.param.edit); });
+                         ::testing::PrintToStringParamName());
 
 constexpr int AtEnd = -1;
 
@@ -69,6 +67,8 @@ struct GuardCase {
     bool refused;
 };
 
+void PrintTo(const GuardCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
 const GuardCase GuardCases[] = {
     {"MinusFirst", "", 0, "-", 0, "", 0, true},
     {"MinusAfterABlank", "*.TXT ", AtEnd, "-", 0, "*.TXT ", 6, true},
@@ -81,11 +81,6 @@ const GuardCase GuardCases[] = {
     {"RefusedTextAndAnArrowKey", "-abc", 2, "", VK_RIGHT, "-ac", 2, true},
     {"RefusedTextAndEnd", "x \"-y", 0, "", VK_END, "x \"-", 4, true},
 };
-
-void PrintTo(const GuardCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class GuardCaseTest : public QuibForm, public ::testing::WithParamInterface<GuardCase> {
 protected:
@@ -108,7 +103,7 @@ TEST_P(GuardCaseTest, TheCharacterBeforeTheCaretGoesAndTheCaretStepsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GuardCaseTest, ::testing::ValuesIn(GuardCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 using NameGuardTest = QuibForm;
 

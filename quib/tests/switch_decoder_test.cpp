@@ -9,6 +9,7 @@
 #include "quib/tests/quib_fixture.h"
 #include "quib/tests/switch_page_state.h"
 #include "quib/tests/switch_steps.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ struct DecoderCase {
     std::map<std::string, std::string> edits;
     std::string leftover;
 };
+
+void PrintTo(const DecoderCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
 
 const DecoderCase DecoderCases[] = {
     {"Empty", "", {}, {}, ""},
@@ -94,11 +97,6 @@ const DecoderCase DecoderCases[] = {
      {{"edOutput", "o"}}, ""},
 };
 
-void PrintTo(const DecoderCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 // Every control of both pages away from its starting state, so that a decode
 // shows that the result depends on the text alone.
 const std::vector<std::string> BusySteps = {
@@ -144,7 +142,7 @@ TEST_P(DecoderTest, ResultDoesNotDependOnThePanelsBefore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecoderTest, ::testing::ValuesIn(DecoderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 using DecoderMessageTest = QuibForm;
 
@@ -171,26 +169,24 @@ TEST_F(DecoderMessageTest, StripWordTurnsAFilledCommentPanelToStrip)
 }
 
 struct ExtractCase {
+    const char* name;
     std::string text;
     std::string prefix;
     std::string value;
     std::string rest;
 };
 
-void PrintTo(const ExtractCase& c, std::ostream* os)
-{
-    *os << c.prefix << " in " << c.text;
-}
+void PrintTo(const ExtractCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
 
 const ExtractCase ExtractCases[] = {
-    {"-r ", "-o", "", "-r "},
-    {"-o\"a b\" -r ", "-o", "a b", " -r "},
-    {"-zNUL  ", "-z", "NUL ", " "},
-    {"-o -w\"x\" ", "-o", " -w\"x\" ", ""},
-    {"-w\"C:\\TMP ", "-w", "C:\\TMP", ""},
-    {"-o\"x-w\" -w\"y\" ", "-w", "y", "-o\"x-w\"  "},
-    {"-r -o", "-o", "", "-r "},
-    {"-r -o\"", "-o", "", "-r "},
+    {"AbsentPrefix", "-r ", "-o", "", "-r "},
+    {"QuotedValueWithABlank", "-o\"a b\" -r ", "-o", "a b", " -r "},
+    {"ValueToTheNextBlank", "-zNUL  ", "-z", "NUL ", " "},
+    {"BlankAfterThePrefixOpensTheValue", "-o -w\"x\" ", "-o", " -w\"x\" ", ""},
+    {"UnclosedQuoteRunsToTheEnd", "-w\"C:\\TMP ", "-w", "C:\\TMP", ""},
+    {"PrefixInsideAnEarlierValue", "-o\"x-w\" -w\"y\" ", "-w", "y", "-o\"x-w\"  "},
+    {"PrefixAtTheEnd", "-r -o", "-o", "", "-r "},
+    {"OpenQuoteAtTheEnd", "-r -o\"", "-o", "", "-r "},
 };
 
 class ExtractTest : public QuibForm, public ::testing::WithParamInterface<ExtractCase> {};
@@ -202,7 +198,8 @@ TEST_P(ExtractTest, CutsThePrefixAndItsValue)
     EXPECT_EQ(text, GetParam().rest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExtractTest, ::testing::ValuesIn(ExtractCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ExtractTest, ::testing::ValuesIn(ExtractCases),
+                         ::testing::PrintToStringParamName());
 
 // A radio panel of the Advanced page ticked with one of its radios, and the text of
 // the edit that radio puts in use (empty: none).

@@ -4,6 +4,7 @@
 
 #include "quib/tests/quib_fixture.h"
 #include "quib/tests/switch_steps.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ struct EncoderCase {
     std::vector<std::string> steps;
     std::string expected;
 };
+
+void PrintTo(const EncoderCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
 
 const EncoderCase EncoderCases[] = {
     {"Nothing", {}, ""},
@@ -74,11 +77,6 @@ const EncoderCase EncoderCases[] = {
     {"PasswordVisibleTakesNoPart", {"chPassword", "chPasswordVisible", "edPassword=x"}, "-g\"x\" "},
 };
 
-void PrintTo(const EncoderCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class EncoderTest : public QuibForm, public ::testing::WithParamInterface<EncoderCase> {};
 
 TEST_P(EncoderTest, WritesTheSwitchString)
@@ -88,6 +86,6 @@ TEST_P(EncoderTest, WritesTheSwitchString)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EncoderTest, ::testing::ValuesIn(EncoderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

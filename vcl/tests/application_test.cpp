@@ -4,6 +4,7 @@
 
 #include "vcl/forms.h"
 #include "vcl/testing/scripted_interaction.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ struct CloseCase {
     bool staysVisible;
     bool endsTheRun;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
 
 // Each case gets an application of its own, since a run that ended stays ended.
 class FreshApplication {
@@ -79,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CloseActions,
                          ::testing::Values(CloseCase{"Hide", caHide, false, true},
                                            CloseCase{"Free", caFree, false, true},
                                            CloseCase{"None", caNone, true, false}),
-                         [](const auto& info) { return info.param.name; });
+                         ::testing::PrintToStringParamName());
 
 class ApplicationRun : public FreshApplication, public ::testing::Test {};
 

@@ -8,6 +8,7 @@
 #include "vcl/pages.h"
 #include "vcl/stdctrls.h"
 #include "vcl/testing/scripted_interaction.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -185,6 +186,8 @@ struct Stroke {
     int caretAfter;
 };
 
+void PrintTo(const Stroke& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
 class EditKeys : public Controls, public ::testing::WithParamInterface<Stroke> {};
 
 TEST_P(EditKeys, ActAtTheCaret)
@@ -206,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditKeys,
                                            Stroke{"DeleteAtCaret", "123", 0, VK_DELETE, 0, "23", 0},
                                            Stroke{"LeftMovesCaret", "123", 2, VK_LEFT, 0, "123", 1},
                                            Stroke{"EndMovesCaret", "123", 0, VK_END, 0, "123", 3}),
-                         [](const auto& info) { return info.param.name; });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Controls, KeyEventsRunInOrderAndKeyPressMayChangeTheCharacter)
 {

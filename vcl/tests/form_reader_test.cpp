@@ -9,6 +9,7 @@
 #include "vcl/stdctrls.h"
 #include "vcl/streaming.h"
 #include "vcl/testing/scripted_interaction.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -188,6 +189,8 @@ struct BadText {
     const char* message;
 };
 
+void PrintTo(const BadText& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
 class FormReaderErrors : public FormReader, public ::testing::WithParamInterface<BadText> {};
 
 TEST_P(FormReaderErrors, FailLoudlyNamingTheCause)
@@ -211,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"BadSyntax", WithLine("      Left = = 3"), "value expected"},
                       BadText{"MissingField", std::string(kForm).replace(std::string(kForm).find("object box:"), 11, "object bax:"),
                               "BOX"}),
-    [](const auto& info) { return info.param.name; });
+    ::testing::PrintToStringParamName());
 
 TEST(FormTextParser, ReadsEveryValueForm)
 {

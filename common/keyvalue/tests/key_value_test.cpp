@@ -4,25 +4,29 @@
 #include <gtest/gtest.h>
 
 #include "vcl/sysutils_exceptions.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
 struct SplitCase {
+    const char* name;
     const char* line;
     const char* key;
     const char* value;
     const char* written;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
 constexpr SplitCase kSplits[] = {
-    {"AutoSave=Yes\n", "AUTOSAVE", "YES", "Yes"},
-    {"; AutoSave=No\n", "; AUTOSAVE", "NO", "No"},
-    {"FormLeft = 12 \n", "FORMLEFT ", "12", "12"},
-    {"Exclude=a=b\n", "EXCLUDE", "A=B", "a=b"},
-    {"Path=c:\\jar\r\n", "PATH", "C:\\JAR", "c:\\jar"},
-    {"Archive=\tcafé.zip\x01\n", "ARCHIVE", "CAFÉ.ZIP", "café.zip"},
-    {"LogConvert=\n", "LOGCONVERT", "", ""},
-    {"=value", "", "VALUE", "value"},
+    {"Plain", "AutoSave=Yes\n", "AUTOSAVE", "YES", "Yes"},
+    {"CommentedOut", "; AutoSave=No\n", "; AUTOSAVE", "NO", "No"},
+    {"BlanksAroundTheEquals", "FormLeft = 12 \n", "FORMLEFT ", "12", "12"},
+    {"EqualsInTheValue", "Exclude=a=b\n", "EXCLUDE", "A=B", "a=b"},
+    {"CrLf", "Path=c:\\jar\r\n", "PATH", "C:\\JAR", "c:\\jar"},
+    {"ControlCharactersAndAccents", "Archive=\tcafé.zip\x01\n", "ARCHIVE", "CAFÉ.ZIP", "café.zip"},
+    {"EmptyValue", "LogConvert=\n", "LOGCONVERT", "", ""},
+    {"EmptyKeyWithoutBreak", "=value", "", "VALUE", "value"},
 };
 
 class SplitSettingTest : public ::testing::TestWithParam<SplitCase> {};
@@ -37,7 +41,8 @@ TEST_P(SplitSettingTest, UpperCasesSplitsAtTheFirstEqualsAndTrimsOnlyTheValue)
     EXPECT_EQ(setting->written, c.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, SplitSettingTest, ::testing::ValuesIn(kSplits));
+INSTANTIATE_TEST_SUITE_P(Lines, SplitSettingTest, ::testing::ValuesIn(kSplits),
+                         ::testing::PrintToStringParamName());
 
 TEST(SplitSetting, LinesWithoutEqualsAreNoSettings)
 {

@@ -4,24 +4,28 @@
 #include <vector>
 
 #include "quib/listing/dump_file.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
 struct ReadsCase {
+    const char* name;
     AnsiString text;
     std::vector<AnsiString> reads;
 };
+
+void PrintTo(const ReadsCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
 
 const AnsiString k298(298, 'x');
 const AnsiString k299(299, 'x');
 
 const ReadsCase kReadsCases[] = {
-    {"A=1\nB", {"A=1\n", "B"}},
-    {"A=1\r\nB=2\r\n", {"A=1\n", "B=2\n"}},
-    {"\n\n", {"\n", "\n"}},
-    {k298 + "\n", {k298 + "\n"}},
-    {k299 + "\n", {k299, "\n"}},
-    {k299 + "yz\r\n", {k299, "yz\n"}},
+    {"LastLineWithoutBreak", "A=1\nB", {"A=1\n", "B"}},
+    {"CrLf", "A=1\r\nB=2\r\n", {"A=1\n", "B=2\n"}},
+    {"EmptyLines", "\n\n", {"\n", "\n"}},
+    {"LongestLineInOnePiece", k298 + "\n", {k298 + "\n"}},
+    {"BreakInAPieceOfItsOwn", k299 + "\n", {k299, "\n"}},
+    {"RestOfALongLineWithCrLf", k299 + "yz\r\n", {k299, "yz\n"}},
 };
 
 class DumpReadsTest : public ::testing::TestWithParam<ReadsCase> {};
@@ -33,6 +37,7 @@ TEST_P(DumpReadsTest, GivesTheLinesAsBufferedReadsGiveThem) {
     EXPECT_EQ(reads, GetParam().reads);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DumpReadsTest, ::testing::ValuesIn(kReadsCases));
+INSTANTIATE_TEST_SUITE_P(Texts, DumpReadsTest, ::testing::ValuesIn(kReadsCases),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

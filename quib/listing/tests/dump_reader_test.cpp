@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "quib/listing/dump_file.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ struct EntriesCase {
     std::int64_t totalSize;
     const char* error;  // empty: read to the end
 };
+
+void PrintTo(const EntriesCase& c, std::ostream* os) { testing_support::PrintName(c.fixture, os); }
 
 const EntriesCase kEntriesCases[] = {
     {"one_file.dmp",
@@ -75,7 +78,8 @@ TEST_P(DumpEntriesTest, FillsFileEntries) {
     EXPECT_EQ(listing.error, c.error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, DumpEntriesTest, ::testing::ValuesIn(kEntriesCases));
+INSTANTIATE_TEST_SUITE_P(Fixtures, DumpEntriesTest, ::testing::ValuesIn(kEntriesCases),
+                         ::testing::PrintToStringParamName());
 
 struct ChaptersCase {
     const char* fixture;
@@ -83,6 +87,8 @@ struct ChaptersCase {
     std::optional<int> currentRow;
     const char* error;
 };
+
+void PrintTo(const ChaptersCase& c, std::ostream* os) { testing_support::PrintName(c.fixture, os); }
 
 const ChaptersCase kChaptersCases[] = {
     {"chapters.dmp",
@@ -109,7 +115,8 @@ TEST_P(DumpChaptersTest, FillsChapterRows) {
     EXPECT_EQ(listing.error, c.error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, DumpChaptersTest, ::testing::ValuesIn(kChaptersCases));
+INSTANTIATE_TEST_SUITE_P(Fixtures, DumpChaptersTest, ::testing::ValuesIn(kChaptersCases),
+                         ::testing::PrintToStringParamName());
 
 TEST(DumpArchiveTest, FillsTheArchiveDetailsInUpperCase) {
     TStringList fileEntries;

@@ -4,6 +4,7 @@
 
 #include "quib/listing/file_grid.h"
 #include "quib/listing/tests/file_grid_shape.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ struct SortCase {
     bool descending;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) { testing_support::PrintName(c.title, os); }
+
 const SortCase kSortCases[] = {
     {"size numerically", {File("A", "100"), File("B", "2,000"), File("C", "30")}, {colSize}, {"C", "A", "B"}, false},
     {"size again descending", {File("A", "100"), File("B", "2,000"), File("C", "30")}, {colSize, colSize},
@@ -150,7 +153,7 @@ TEST_P(FileSortTest, SortsByTheClickedColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, FileSortTest, ::testing::ValuesIn(kSortCases),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(FileGridTest, ADateSortOfNoFilesRaisesTheConversionErrorAndChangesNothing) {
     FillChapterFiles(grid, EntriesOf(kTwoChapters), 3);
