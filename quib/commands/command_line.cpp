@@ -3,6 +3,7 @@
 // join with nothing in between.
 #include "quib/window/main.h"
 #include "quib/commands/quoted_word.h"
+#include "quib/switches/password_items.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ AnsiString TFormMain::GetArchive()
 
 AnsiString TFormMain::CommandLineText()
 {
-    return GetProgram() + GetCommand() + GetArchive() + GetSwitch();
+    return GetProgram() + GetCommand() + GetArchive() + PasswordsMasked(GetSwitch());
 }
 
 void TFormMain::ShowCommandLine(const AnsiString& line)
