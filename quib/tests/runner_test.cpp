@@ -150,6 +150,17 @@ TEST_F(Runner, ListFileNamedWithItsOwnFolderIsWrittenWhereJar32ReadsIt)
     EXPECT_TRUE(std::filesystem::exists(elsewhere));
 }
 
+// A list file that cannot be written is not reported: JAR32 still runs.
+TEST_F(Runner, ListFileThatCannotBeWrittenLeavesTheRunGoing)
+{
+    std::filesystem::create_directory(WorkFolder() / "QUIB.LST");
+    Form().raContentList->SetChecked(true);
+    RunUpdatingListFile("QUIB.LST");
+    EXPECT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(WorkFolder() / "QUIB.LST"));
+    EXPECT_EQ(CommandStartBeforeListing(), "-\tJAR32.EXE\ta\t" + Archive() + "\t!QUIB.LST");
+}
+
 TEST_F(Runner, MismatchQuestionNamesBothCommandsAndNoRunsNothing)
 {
     Form().chRecurse->SetChecked(true);
