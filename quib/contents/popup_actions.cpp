@@ -167,6 +167,7 @@ void TFormMain::RegisterPopupHandlers()
     Handler("FileOpenClick", &TFormMain::FileOpenClick);
     Handler("FileExtractClick", &TFormMain::FileExtractClick);
     Handler("ChapterDeleteClick", &TFormMain::ChapterDeleteClick);
+    Handler("FileDeleteClick", &TFormMain::FileDeleteClick);
 }
 
 // Extracts the file of the current row with its stored path into the temporary
@@ -207,3 +208,6 @@ void TFormMain::ChapterDeleteClick(TObject* Sender)
     });
 }
 
+// Published for a "Delete" of the file grid's pop-up menu, which has no such item:
+// no control or menu item reaches it, and it does nothing.
+void TFormMain::FileDeleteClick(TObject*) {}

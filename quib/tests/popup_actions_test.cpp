@@ -2,7 +2,9 @@
 // and NOTEPAD stand-ins: the file extracted, the chapter gone from the next
 // listing, the extracted file handed to Notepad, and names refused that would
 // lead out of the temporary folder.
+#include <any>
 #include <chrono>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -227,6 +229,21 @@ TEST_F(PopupActions, DeleteTakesTheChapterOutOfTheNextListing)
     const std::string listing = "-\tJAR32.EXE\tlt\t" + archive + "\tQuib.DMP";
     EXPECT_EQ(Jar32Starts(), (std::vector<std::string>{listing, "-\tJAR32.EXE\tdc\t" + archive + "\t2", listing,
                                                       listing}));
+}
+
+// Published for the form reader, bound to no menu item: called by its name, it
+// runs nothing and shows nothing.
+TEST_F(PopupActions, FileDeleteIsPublishedAndDoesNothing)
+{
+    AddChapter({{"a.txt", "a"}});
+    PressEnterInArchive();
+    const std::vector<std::string> starts = Jar32Starts();
+    const std::any* handler = Form().FindHandler("FileDeleteClick");
+    ASSERT_NE(handler, nullptr);
+    std::any_cast<const std::function<void(TObject*)>&>(*handler)(Form().FileOpen);
+    EXPECT_EQ(Jar32Starts(), starts);
+    EXPECT_TRUE(Script->Boxes().empty());
+    EXPECT_EQ(FileColumn(colName), (std::vector<std::string>{"A.TXT"}));
 }
 
 }  // namespace
