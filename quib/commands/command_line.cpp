@@ -11,10 +11,13 @@ constexpr const char* kProgramName = "JAR32.EXE";
 
 }  // namespace
 
+// A folder with a blank is quoted, so that the program stays one word on the
+// command line of a visible run and in the status bar that shows it.
 AnsiString TFormMain::GetProgram()
 {
     const AnsiString& folder = edPath->Text();
-    return (folder.empty() ? AnsiString(kProgramName) : folder + "/" + kProgramName) + " ";
+    const AnsiString program = folder.empty() ? AnsiString(kProgramName) : folder + "/" + kProgramName;
+    return (program.find_first_of(" \t") == AnsiString::npos ? program : QuotedWord(program)) + " ";
 }
 
 AnsiString TFormMain::GetArchive()
