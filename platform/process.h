@@ -23,8 +23,9 @@ struct StartResult {
 };
 
 // Starts args[0] (trailing blanks ignored, as the original platform's file names
-// ignore them; searched on the PATH when it holds no "/") with the words of the
-// re-split command line as argv, and waits for it to end.
+// ignore them; a name in double quotes read without them; searched on the PATH
+// when it holds no "/") with the words of the re-split command line as argv, and
+// waits for it to end. A program name with a blank stays one word, argv[0].
 // An empty list gives -1 with EINVAL.
 StartResult StartWait(const std::vector<std::string>& args);
 

@@ -95,14 +95,28 @@ StartResult Start(Command command, Wait wait) {
     return {wait == Wait::Detached ? 0 : ExitCode(status), 0};
 }
 
-std::string ProgramPath(const std::string& program) {
+// The file the program piece names: trailing blanks ignored, as the original
+// platform's file names ignore them; a name in double quotes is read without them.
+std::string ProgramName(const std::string& program) {
     const std::size_t end = program.find_last_not_of(' ');
-    return FindOnPath(end == std::string::npos ? std::string() : program.substr(0, end + 1));
+    const std::string name = end == std::string::npos ? std::string() : program.substr(0, end + 1);
+    if (!name.starts_with('"')) return name;
+    const std::vector<std::string> words = SplitCommandLine(name);
+    return words.empty() ? std::string() : words.front();
+}
+
+// A program in a folder with a blank stays one word for the child: on the joined
+// line its name stands between double quotes, as a child's run time expects its
+// own name to stand.
+std::vector<std::string> WithWholeProgram(std::vector<std::string> args) {
+    const std::string name = ProgramName(args[0]);
+    if (name.find_first_of(" \t") != std::string::npos) args[0] = '"' + name + '"';
+    return args;
 }
 
 StartResult StartArguments(const std::vector<std::string>& args, Wait wait) {
     if (args.empty()) return {-1, EINVAL};
-    return Start({ProgramPath(args[0]), SplitCommandLine(JoinArguments(args))}, wait);
+    return Start({FindOnPath(ProgramName(args[0])), SplitCommandLine(JoinArguments(WithWholeProgram(args)))}, wait);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ const std::pair<const char*, void (F::*)(TObject*)> SelectionHandlers[] = {
     QUIB_HANDLER(DriveChange),        QUIB_HANDLER(DirectoryChange),    QUIB_HANDLER(biFollowClick),
     QUIB_HANDLER(HandleContent),      QUIB_HANDLER(ChangeContent),      QUIB_HANDLER(chContentDynamicClick),
     QUIB_HANDLER(FileSelect),         QUIB_HANDLER(FileListChange),     QUIB_HANDLER(edArchiveChange),
-    QUIB_HANDLER(raViewArchiveClick), QUIB_HANDLER(ExitArchiveName),
+    QUIB_HANDLER(raViewArchiveClick), QUIB_HANDLER(raViewFileClick),  QUIB_HANDLER(ExitArchiveName),
 };
 #undef QUIB_HANDLER
 
@@ -155,6 +155,13 @@ void TFormMain::edArchiveChange(TObject*)
 void TFormMain::raViewArchiveClick(TObject*)
 {
     FileList->SetMask("*.J");
+}
+
+// Reads the masks as the file list would take them and keeps nothing: the file
+// list stays as it is.
+void TFormMain::raViewFileClick(TObject*)
+{
+    FileListMasks(edContentMask->Text());
 }
 
 void TFormMain::ExitArchiveName(TObject*)

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,19 @@ TEST_F(ProcessStart, FindsTheProgramOnThePathAndIgnoresTrailingBlanks) {
     for (const std::string& program : {name, name + "  ", kChild + " "}) {
         SCOPED_TRACE(program);
         EXPECT_EQ(platform::StartWait({program, "exit", "4"}).code, 4);
+    }
+}
+
+// The program named plainly or in double quotes, as a command line shows it.
+TEST_F(ProcessStart, ProgramInAFolderWithABlankStaysOneWord) {
+    const std::string program = folder / "Program Files/child program";
+    std::filesystem::create_directory(folder / "Program Files");
+    std::filesystem::copy_file(kChild, program);
+    const std::string out = folder / "words";
+    for (const std::string& piece : {program, program + " ", '"' + program + "\" "}) {
+        SCOPED_TRACE(piece);
+        ASSERT_EQ(platform::StartWait({piece, "words", out, "a b"}).code, 0);
+        EXPECT_EQ(ReadLines(out), (std::vector<std::string>{program, "words", out, "a", "b"}));
     }
 }
 

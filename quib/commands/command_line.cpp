@@ -3,6 +3,7 @@
 // join with nothing in between.
 #include "quib/window/main.h"
 #include "quib/commands/quoted_word.h"
+#include "quib/switches/password_items.h"
 
 namespace {
 
@@ -10,10 +11,13 @@ constexpr const char* kProgramName = "JAR32.EXE";
 
 }  // namespace
 
+// A folder with a blank is quoted, so that the program stays one word on the
+// command line of a visible run and in the status bar that shows it.
 AnsiString TFormMain::GetProgram()
 {
     const AnsiString& folder = edPath->Text();
-    return (folder.empty() ? AnsiString(kProgramName) : folder + "/" + kProgramName) + " ";
+    const AnsiString program = folder.empty() ? AnsiString(kProgramName) : folder + "/" + kProgramName;
+    return (program.find_first_of(" \t") == AnsiString::npos ? program : QuotedWord(program)) + " ";
 }
 
 AnsiString TFormMain::GetArchive()
@@ -26,7 +30,7 @@ AnsiString TFormMain::GetArchive()
 
 AnsiString TFormMain::CommandLineText()
 {
-    return GetProgram() + GetCommand() + GetArchive() + GetSwitch();
+    return GetProgram() + GetCommand() + GetArchive() + PasswordsMasked(GetSwitch());
 }
 
 void TFormMain::ShowCommandLine(const AnsiString& line)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "quib/commands/command_table.h"
+#include "quib/switches/password_items.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void TFormMain::buClearAllSwitchClick(TObject* Sender)
 
 void TFormMain::tbListClick(TObject*)
 {
-    ShowCommandLine(GetSwitch());
+    ShowCommandLine(PasswordsMasked(GetSwitch()));
 }
 
 void TFormMain::buClearAllClick(TObject*)

@@ -1,7 +1,6 @@
 // The list file: the names selected in the Selection page's file list, one per
 // line, each ending in CR LF, for JAR32 to read as "!" and the file's name.
-#include <fstream>
-
+#include "common/keyvalue/text_file.h"
 #include "quib/window/main.h"
 #include "vcl/filectrl.h"
 
@@ -16,10 +15,13 @@ AnsiString ListFilePath(const AnsiString& folder, const AnsiString& name)
 
 }  // namespace
 
+// A list that cannot be written is not reported: the run goes on without it, and
+// the list the file held before, if any, stays whole.
 void TFormMain::UpdateList()
 {
-    std::ofstream list(ListFilePath(Directory->Directory(), edContentList->Text()), std::ios::binary | std::ios::trunc);
+    std::string text;
     for (int index = 0; index < FileList->Count(); ++index) {
-        if (FileList->Selected(index)) list << FileList->Items()[index] << "\r\n";
+        if (FileList->Selected(index)) text += FileList->Items()[index] + "\r\n";
     }
+    keyvalue::WriteTextFile(ListFilePath(Directory->Directory(), edContentList->Text()), text);
 }

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "quib/commands/command_table.h"
+#include "quib/switches/password_items.h"
 #include "quib/window/hour_glass.h"
 #include "vcl/filectrl.h"
 
@@ -106,7 +107,7 @@ void TFormMain::buGoClick(TObject*)
     }
     if (!ConfirmedCommand(*this)) return;
     const std::vector<AnsiString> pieces{GetProgram(), GetCommand(), GetArchive(), switches};
-    ShowCommandLine(pieces[0] + pieces[1] + pieces[2] + pieces[3]);
+    ShowCommandLine(pieces[0] + pieces[1] + pieces[2] + PasswordsMasked(pieces[3]));
     // JAR32 runs in the Selection page's folder, so masks and the list file's
     // name resolve there.
     platform::SetCurrentDirectory(Directory->Directory());

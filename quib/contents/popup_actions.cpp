@@ -4,6 +4,8 @@
 // would, then puts the masks back. "Open" also starts the extracted file.
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <span>
 #include <vector>
 
 #include "platform/environment.h"
@@ -15,6 +17,8 @@
 #include "vcl/grids.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The command runs with the given mask in place of the masks shown, which come
 // back afterwards. Whatever the run raises is dropped: the run's own boxes have
@@ -43,19 +47,58 @@ std::vector<AnsiString> NameParts(const AnsiString& name)
     return parts;
 }
 
+// Whether the resolved path lies inside the resolved root.
+bool Inside(const fs::path& root, const fs::path& path)
+{
+    return std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first == root.end();
+}
+
+// The entries of the folder that a part of a listed name may stand for: the
+// listing upper-cases every name, so every spelling of the part counts. Links
+// are among them, whether they lead anywhere or not.
+std::vector<fs::path> Spellings(const fs::path& folder, const AnsiString& part)
+{
+    std::vector<fs::path> found;
+    const AnsiString wanted = AnsiUpperCase(part);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (AnsiUpperCase(entry->path().filename().string()) == wanted) found.push_back(entry->path());
+    return found;
+}
+
+// Whether a folder or file on the way, in any spelling, resolves outside the
+// root: a link inside the temporary folder that leads out of it, or one that
+// leads nowhere, through which the extraction would make its target wherever it
+// points. Parts not there yet are made inside.
+bool ResolvesOutside(const fs::path& root, const fs::path& folder, std::span<const AnsiString> parts)
+{
+    if (parts.empty()) return false;
+    if (parts.front().empty() || parts.front() == ".") return ResolvesOutside(root, folder, parts.subspan(1));
+    for (const fs::path& entry : Spellings(folder, parts.front())) {
+        std::error_code error;
+        const fs::path real = fs::canonical(entry, error);
+        if (error || !Inside(root, real) || ResolvesOutside(root, real, parts.subspan(1))) return true;
+    }
+    return false;
+}
+
 // A name stored with a leading "/" or a ".." part would name a file outside the
-// folder it is extracted into.
-bool LeavesFolder(const AnsiString& name)
+// folder it is extracted into; so would a name whose way there passes a link
+// that leads out.
+bool LeavesFolder(const AnsiString& folder, const AnsiString& name)
 {
     const std::vector<AnsiString> parts = NameParts(name);
-    return name.starts_with('/') || std::find(parts.begin(), parts.end(), "..") != parts.end();
+    if (name.starts_with('/') || std::find(parts.begin(), parts.end(), "..") != parts.end()) return true;
+    std::error_code error;
+    const fs::path root = fs::canonical(folder, error);
+    return !error && ResolvesOutside(root, root, parts);
 }
 
 // The interpreter has no way to write a double quote inside a quoted name.
-bool CannotBeQuoted(const AnsiString& name) { return name.find('"') != AnsiString::npos; }
+bool CannotBeQuoted(const AnsiString&, const AnsiString& name) { return name.find('"') != AnsiString::npos; }
 
 struct RefusedName {
-    bool (*refuses)(const AnsiString& name);
+    bool (*refuses)(const AnsiString& folder, const AnsiString& name);
     const char* reason;
 };
 
@@ -64,11 +107,12 @@ constexpr RefusedName kRefusedNames[] = {
     {CannotBeQuoted, "\" holds a double quote, which cannot be passed on to Notepad."},
 };
 
-// Refuses, with a box, a name that "Open" cannot extract and open safely.
-bool OpenRefused(const AnsiString& name)
+// Refuses, with a box, a name that "Open" cannot extract into the folder and
+// open safely.
+bool OpenRefused(const AnsiString& folder, const AnsiString& name)
 {
     for (const RefusedName& rule : kRefusedNames) {
-        if (!rule.refuses(name)) continue;
+        if (!rule.refuses(folder, name)) continue;
         Application->MessageBox("The file name \"" + name + rule.reason + "\nThe file is neither extracted nor opened.",
                                 "Error", MB_ICONSTOP | MB_OK);
         return true;
@@ -123,6 +167,7 @@ void TFormMain::RegisterPopupHandlers()
     Handler("FileOpenClick", &TFormMain::FileOpenClick);
     Handler("FileExtractClick", &TFormMain::FileExtractClick);
     Handler("ChapterDeleteClick", &TFormMain::ChapterDeleteClick);
+    Handler("FileDeleteClick", &TFormMain::FileDeleteClick);
 }
 
 // Extracts the file of the current row with its stored path into the temporary
@@ -131,8 +176,8 @@ void TFormMain::RegisterPopupHandlers()
 void TFormMain::FileOpenClick(TObject* Sender)
 {
     const AnsiString name = stFile->Cells(colName, stFile->Row());
-    if (OpenRefused(name)) return;
     const AnsiString folder = TemporaryFolder();
+    if (OpenRefused(folder, name)) return;
     raCommandFull->SetChecked(true);
     const AnsiString keptOutput = edOutput->Text();
     chOutput->SetChecked(true);
@@ -162,3 +207,7 @@ void TFormMain::ChapterDeleteClick(TObject* Sender)
         LoadContents();
     });
 }
+
+// Published for a "Delete" of the file grid's pop-up menu, which has no such item:
+// no control or menu item reaches it, and it does nothing.
+void TFormMain::FileDeleteClick(TObject*) {}

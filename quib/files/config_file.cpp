@@ -7,6 +7,7 @@
 #include "controls/ledit.h"
 #include "quib/commands/command_table.h"
 #include "quib/files/config_file_colours.h"
+#include "quib/switches/password_items.h"
 #include "common/keyvalue/key_rules.h"
 #include "common/keyvalue/key_table.h"
 #include "vcl/comctrls.h"
@@ -109,7 +110,8 @@ constexpr std::array<Rule, 6> kColourKeys{{
 constexpr std::span<const Rule> kSettingTables[] = {kMemoryKeys, kOtherKeys, kColourKeys};
 
 // Each command's set stands under the command's own letter, the word JAR32
-// looks up when it runs that command.
+// looks up when it runs that command. A typed password is not written: the file
+// holds the Prompt form in its place, so JAR32 asks for it.
 constexpr const char* kCommandKey = "OptionsForCommand";
 constexpr std::size_t kCommandKeyLength = 17;
 
@@ -118,7 +120,7 @@ std::string CommandLines()
     std::string text;
     for (int k = 0; k < CommandCount; ++k) {
         const std::string line = keyvalue::SettingLine(AnsiString(kCommandKey) + " " + CommandTable[k].letter,
-                                                       SwitchSets[k]);
+                                                       PasswordsPrompted(SwitchSets[k]));
         text += SwitchSets[k].empty() ? "; " + line : line;
     }
     return text;

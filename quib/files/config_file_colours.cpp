@@ -9,31 +9,18 @@
 
 namespace {
 
-struct ConsoleColour {
-    const char* name;
-    TColor colour;
-};
-
-constexpr std::array<ConsoleColour, 16> kConsoleColours{{
-    {"BLACK", 0x000000},
-    {"BLUE", 0x800000},
-    {"GREEN", 0x008000},
-    {"CYAN", 0x808000},
-    {"RED", 0x000080},
-    {"MAGENTA", 0x800080},
-    {"BROWN", 0x008080},
-    {"WHITE", 0xC0C0C0},
-    {"GREY", 0x808080},
-    {"LIGHT BLUE", 0xFF0000},
-    {"LIGHT GREEN", 0x00FF00},
-    {"LIGHT CYAN", 0xFFFF00},
-    {"LIGHT RED", 0x0000FF},
-    {"LIGHT MAGENTA", 0xFF00FF},
-    {"YELLOW", 0x00FFFF},
-    {"LIGHT WHITE", 0xFFFFFF},
+// The names of the legend, by number.
+constexpr std::array<const char*, 16> kColourNames{{
+    "BLACK", "BLUE", "GREEN", "CYAN", "RED", "MAGENTA", "BROWN", "WHITE",
+    "GREY", "LIGHT BLUE", "LIGHT GREEN", "LIGHT CYAN", "LIGHT RED", "LIGHT MAGENTA", "YELLOW", "LIGHT WHITE",
 }};
 
+constexpr int kBlue = 1;
+constexpr int kGreen = 2;
+constexpr int kRed = 4;
 constexpr int kBright = 8;
+constexpr int kWhiteNumber = 7;
+constexpr TColor kWhite = 0xC0C0C0;
 constexpr TColor kGrey = 0x808080;
 
 // 0 for a dim part, 1 for a half one, 2 for a full one.
@@ -44,9 +31,15 @@ int Level(TColor colour, int shift)
 
 }  // namespace
 
+// Any number is read from its bits 0 to 3, so 23 is dim white (0x808080) and 24
+// black; only 7 and 8 themselves are the light grey and the grey of the console.
 TColor NumberToColour(int Number)
 {
-    return kConsoleColours[Number & 15].colour;
+    if (Number == kWhiteNumber) return kWhite;
+    if (Number == kBright) return kGrey;
+    const TColor level = (Number & kBright) ? 0xFF : 0x80;
+    const auto part = [&](int bit) { return (Number & bit) ? level : 0; };
+    return part(kBlue) << 16 | part(kGreen) << 8 | part(kRed);
 }
 
 int ColourToNumber(TColor Colour)
@@ -64,7 +57,7 @@ std::string ColourLegend()
 {
     std::string text;
     for (int k = 0; k < kBright; ++k)
-        text += Format("; %-8s(%d)    %-14s(%d)\n", kConsoleColours[k].name, k, kConsoleColours[k + kBright].name,
+        text += Format("; %-8s(%d)    %-14s(%d)\n", kColourNames[k], k, kColourNames[k + kBright],
                        k + kBright);
     return text;
 }

@@ -7,24 +7,14 @@
 // may be called "nul list". Every search therefore skips what lies between double
 // quotes, and only an unquoted value can be the Strip word, so a quoted value comes
 // back exactly as the encoder wrote it.
+#include <algorithm>
 #include <string>
 
 #include "quib/window/main.h"
+#include "quib/switches/quoted_search.h"
 #include "quib/switches/switch_tables.h"
 
 namespace {
-
-// The first occurrence of needle that does not start inside a quoted value. A
-// needle holds no double quote, so it lies wholly inside or wholly outside one.
-std::size_t FindOutsideQuotes(const std::string& text, std::string_view needle)
-{
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!quoted && text.compare(i, needle.size(), needle) == 0) return i;
-        if (text[i] == '"') quoted = !quoted;
-    }
-    return std::string::npos;
-}
 
 bool Contains(const std::string& text, std::string_view needle)
 {
@@ -45,18 +35,30 @@ void SetSimpleSwitches(TFormMain& form, std::string& text)
     for (const auto& s : SimpleSwitches) (form.*s.box)->SetChecked(Take(text, s.text));
 }
 
+// The boxes are unticked, and then ticked, each in an order of its own, which the
+// boxes' click handlers see.
+constexpr std::string_view kAttributeUntickOrder = "ardsh";
+constexpr std::string_view kAttributeTickOrder = "ardhs";
+
+const AttributeSwitch& Attribute(char letter)
+{
+    return *std::find_if(AttributeSwitches.begin(), AttributeSwitches.end(),
+                         [&](const AttributeSwitch& a) { return a.letter == letter; });
+}
+
 // The whole block goes, "-hb", its letters and the blank that ends them; each letter
 // present ticks its panel and the digit after it chooses Clear (0) or Set.
 void SetAttributes(TFormMain& form, std::string& text)
 {
-    for (const auto& a : AttributeSwitches) (form.*a.box)->SetChecked(false);
+    for (const char letter : kAttributeUntickOrder) (form.*Attribute(letter).box)->SetChecked(false);
     const auto p = FindOutsideQuotes(text, "-hb");
     if (p == std::string::npos) return;
     auto e = text.find(' ', p);
     if (e == std::string::npos) e = text.size() - 1;
     const std::string token = text.substr(p + 3, e - p - 2);
     text.erase(p, e - p + 1);
-    for (const auto& a : AttributeSwitches) {
+    for (const char attribute : kAttributeTickOrder) {
+        const AttributeSwitch& a = Attribute(attribute);
         const auto letter = token.find(a.letter);
         if (letter == std::string::npos) continue;
         (form.*a.box)->SetChecked(true);

@@ -23,8 +23,8 @@ const std::vector<SimpleSwitch> SimpleSwitches = {
     {&TFormMain::chTestTemporary, "-jt"},
 };
 
-// The order in which the letters are written; the five panels are independent of
-// one another, so reading them back in the same order changes nothing.
+// The order in which the encoder writes the letters; the decoder unticks and ticks
+// the boxes in orders of its own.
 const std::vector<AttributeSwitch> AttributeSwitches = {
     {'a', &TFormMain::chArchive, &TFormMain::raArchiveSet, &TFormMain::raArchiveClear},
     {'d', &TFormMain::chDirectory, &TFormMain::raDirectorySet, &TFormMain::raDirectoryClear},

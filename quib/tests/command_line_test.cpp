@@ -44,6 +44,8 @@ TEST_F(CommandLine, ProgramPieceFollowsThePathAsTyped)
         {"", "JAR32.EXE "},
         {"/opt/jar", "/opt/jar/JAR32.EXE "},
         {"/opt/jar/", "/opt/jar//JAR32.EXE "},
+        {"/opt/Program Files", "\"/opt/Program Files/JAR32.EXE\" "},
+        {"/opt/tab\there", "\"/opt/tab\there/JAR32.EXE\" "},
     };
     for (const auto& c : cases) {
         Form().edPath->SetText(c.path);

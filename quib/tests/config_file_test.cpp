@@ -196,8 +196,46 @@ TEST(ConsoleColours, EveryNumberGoesToItsColourAndBack)
         {0xC0C0C0, 7}, {0x808080, 8}, {clWindow, 0}, {0x7F7F7F, 7}, {0x7E7E7E, 0}, {0xFE0000, 9}, {0x80FF00, 11}, {0x00FF7E, 10},
     };
     for (const auto& c : cases) EXPECT_EQ(ColourToNumber(c.colour), c.number) << std::hex << c.colour;
-    EXPECT_EQ(NumberToColour(8), 0x808080);
-    EXPECT_EQ(NumberToColour(7), 0xC0C0C0);
 }
+
+struct ColourCase {
+    const char* name;
+    int number;
+    TColor colour;
+};
+
+// Numbers outside 0 to 15 are decoded from their low four bits, without the
+// exceptions that only 7 and 8 themselves have.
+const ColourCase ColourCases[] = {
+    {"Black", 0, 0x000000},
+    {"Blue", 1, 0x800000},
+    {"Brown", 6, 0x008080},
+    {"White", 7, 0xC0C0C0},
+    {"Grey", 8, 0x808080},
+    {"LightRed", 12, 0x0000FF},
+    {"LightWhite", 15, 0xFFFFFF},
+    {"SixteenIsBlack", 16, 0x000000},
+    {"TwentyThreeIsDimWhite", 23, 0x808080},
+    {"TwentyFourIsBlack", 24, 0x000000},
+    {"TwentyFiveIsLightBlue", 25, 0xFF0000},
+    {"ThirtyNineIsDimWhite", 39, 0x808080},
+    {"MinusOneIsLightWhite", -1, 0xFFFFFF},
+    {"MinusNineIsDimWhite", -9, 0x808080},
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NumberToColourCase : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(NumberToColourCase, GivesTheConsoleColour)
+{
+    EXPECT_EQ(NumberToColour(GetParam().number), GetParam().colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, NumberToColourCase, ::testing::ValuesIn(ColourCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

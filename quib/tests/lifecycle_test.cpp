@@ -145,6 +145,56 @@ TEST_F(Closing, AnEarlierStoredChangeAsksToo)
     EXPECT_EQ(Script->Boxes().size(), 1u);
 }
 
+// A bad number ends the read of its file and the rest of the start with the
+// error box. The close then writes over no file the start did not read whole:
+// the state file the number stood in, and the auto-loaded configuration that the
+// start never came to, stay byte for byte; a file read whole is written anew.
+struct StartReadCase {
+    const char* name;
+    std::string stateFile;
+    std::string configuration;
+    const char* error;  // the part of the error box's text, or nothing
+    bool stateFileWritten;
+    bool configurationWritten;
+};
+
+const std::string kSavedSwitches = "OptionsForCommand a=-r \n";
+
+const StartReadCase StartReadCases[] = {
+    {"BothReadWhole", "AutoSave=Yes\nFormTop=10\n", kSavedSwitches, nullptr, true, true},
+    {"BadNumberInTheStateFile", "AutoSave=Yes\nFormTop=1o\nFormLeft=5\n", kSavedSwitches,
+     "'1O' is not a valid integer value", false, false},
+    {"BadNumberInTheConfiguration", "AutoSave=Yes\n", "32MemoryLimit=2o48\n" + kSavedSwitches,
+     "'2O48' is not a valid integer value", true, false},
+    {"ConfigurationNotAutoLoaded", "AutoLoad=No\nAutoSave=Yes\n", kSavedSwitches, nullptr, true, true},
+};
+
+void PrintTo(const StartReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StartReads : public QuibEnvironment, public ::testing::WithParamInterface<StartReadCase> {
+protected:
+    std::string StatePath() const { return (ProgramDirectory() / "Quib.CFG").string(); }
+    std::string ConfigurationPath() const { return (ProgramDirectory() / "Quib.QCF").string(); }
+};
+
+TEST_P(StartReads, CloseWritesOnlyTheFilesTheStartReadWhole)
+{
+    const StartReadCase& c = GetParam();
+    std::ofstream(StatePath()) << c.stateFile;
+    std::ofstream(ConfigurationPath()) << c.configuration;
+    if (c.error) Script->AnswerBox(IDOK, c.error);
+    CreateMainForm();
+    FormMain->Close();
+    EXPECT_EQ(FileText(StatePath()) != c.stateFile, c.stateFileWritten);
+    EXPECT_EQ(FileText(ConfigurationPath()) != c.configuration, c.configurationWritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StartReads, ::testing::ValuesIn(StartReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 using AboutBox = QuibForm;
 
 TEST_F(AboutBox, EachShowingIsANewWindowClosedByACharacterKeyOnly)

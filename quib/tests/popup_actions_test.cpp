@@ -2,7 +2,9 @@
 // and NOTEPAD stand-ins: the file extracted, the chapter gone from the next
 // listing, the extracted file handed to Notepad, and names refused that would
 // lead out of the temporary folder.
+#include <any>
 #include <chrono>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -137,6 +139,59 @@ TEST_F(PopupActions, OpenRefusesANameThatLeadsOutOfTheTemporaryFolder)
     EXPECT_FALSE(std::filesystem::exists(ProgramDirectory() / "temp"));
 }
 
+// Links inside the temporary folder, each as its name, where it leads (from the
+// temporary folder) and whether the file "Open" would write through it lies
+// outside.
+struct LinkCase {
+    const char* name;
+    const char* link;
+    const char* target;
+    bool refused;
+};
+
+const LinkCase LinkCases[] = {
+    {"FolderLeadingOut", "sub", "../outside", true},
+    {"FolderLeadingOutSpelledOtherwise", "SUB", "../outside", true},
+    {"FileLeadingOut", "sub", "../outside/sub", true},
+    {"FolderLeadingNowhere", "sub", "../outside/none", true},
+    {"FolderStayingInside", "sub", "real", false},
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OpenThroughLinks : public PopupActions, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(OpenThroughLinks, RefusesANameWhoseRealPlaceIsOutsideTheTemporaryFolder)
+{
+    const LinkCase& c = GetParam();
+    const std::filesystem::path temp = ProgramDirectory() / "temp";
+    const std::filesystem::path outside = ProgramDirectory() / "outside";
+    std::filesystem::create_directories(temp / "real");
+    std::filesystem::create_directory(outside);
+    std::ofstream(outside / "sub") << "kept";
+    std::filesystem::create_symlink(c.target, temp / c.link);
+    platform::SetEnv("TEMP", temp.string());
+    AddChapter({{"sub/pwn.txt", "written"}});
+    PressEnterInArchive();
+    SelectFile("SUB/PWN.TXT");
+    const std::string refusal =
+        "The file name \"SUB/PWN.TXT\" leads outside the temporary folder.\nThe file is neither extracted nor opened.";
+    Script->AnswerBox(IDOK, c.refused ? refusal : "Success.");
+    Form().FileOpen->UserClick();
+    EXPECT_EQ(Jar32Starts().size(), c.refused ? 1u : 2u);
+    EXPECT_EQ(std::filesystem::exists(temp / "real" / "pwn.txt"), !c.refused);
+    EXPECT_FALSE(std::filesystem::exists(outside / "pwn.txt"));
+    EXPECT_FALSE(std::filesystem::exists(outside / "none"));
+    std::ifstream kept(outside / "sub");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, OpenThroughLinks, ::testing::ValuesIn(LinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PopupActions, ExtractWritesTheFileIntoTheSelectionFolder)
 {
     AddChapter({{"docs/Readme.txt", "read me"}, {"a.txt", "a"}});
@@ -174,6 +229,21 @@ TEST_F(PopupActions, DeleteTakesTheChapterOutOfTheNextListing)
     const std::string listing = "-\tJAR32.EXE\tlt\t" + archive + "\tQuib.DMP";
     EXPECT_EQ(Jar32Starts(), (std::vector<std::string>{listing, "-\tJAR32.EXE\tdc\t" + archive + "\t2", listing,
                                                       listing}));
+}
+
+// Published for the form reader, bound to no menu item: called by its name, it
+// runs nothing and shows nothing.
+TEST_F(PopupActions, FileDeleteIsPublishedAndDoesNothing)
+{
+    AddChapter({{"a.txt", "a"}});
+    PressEnterInArchive();
+    const std::vector<std::string> starts = Jar32Starts();
+    const std::any* handler = Form().FindHandler("FileDeleteClick");
+    ASSERT_NE(handler, nullptr);
+    std::any_cast<const std::function<void(TObject*)>&>(*handler)(Form().FileOpen);
+    EXPECT_EQ(Jar32Starts(), starts);
+    EXPECT_TRUE(Script->Boxes().empty());
+    EXPECT_EQ(FileColumn(colName), (std::vector<std::string>{"A.TXT"}));
 }
 
 }  // namespace

@@ -150,6 +150,17 @@ TEST_F(Runner, ListFileNamedWithItsOwnFolderIsWrittenWhereJar32ReadsIt)
     EXPECT_TRUE(std::filesystem::exists(elsewhere));
 }
 
+// A list file that cannot be written is not reported: JAR32 still runs.
+TEST_F(Runner, ListFileThatCannotBeWrittenLeavesTheRunGoing)
+{
+    std::filesystem::create_directory(WorkFolder() / "QUIB.LST");
+    Form().raContentList->SetChecked(true);
+    RunUpdatingListFile("QUIB.LST");
+    EXPECT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(WorkFolder() / "QUIB.LST"));
+    EXPECT_EQ(CommandStartBeforeListing(), "-\tJAR32.EXE\ta\t" + Archive() + "\t!QUIB.LST");
+}
+
 TEST_F(Runner, MismatchQuestionNamesBothCommandsAndNoRunsNothing)
 {
     Form().chRecurse->SetChecked(true);
@@ -268,6 +279,32 @@ TEST_F(Runner, ViewOutputHandsTheInterpreterTheConsoleLineWithTwoBlanksBetweenPi
     std::ifstream line(interpreter.string() + ".line", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(line), {}),
               "START /B /WAIT CMD /K JAR32.EXE  a  \"" + Archive() + "\" *.TXT  -r ");
+}
+
+// The program stays one word whether JAR32 is waited for or runs through the
+// interpreter, and the status bar shows the line as it runs; the listing after
+// the successful Add starts JAR32 from the same folder.
+TEST_F(Runner, Jar32InAFolderWithABlankRunsWaitedAndVisible)
+{
+    const std::filesystem::path folder = ProgramDirectory() / "Program Files";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(std::filesystem::path(QUIB_TOOLS_DIR) / "JAR32.EXE", folder / "JAR32.EXE");
+    const std::string program = (folder / "JAR32.EXE").string();
+    Form().edPath->SetText(folder.string());
+    Form().edContentMask->SetText("*.TXT");
+    std::ofstream(WorkFolder() / "notes.txt") << "notes";
+    for (const bool visible : {false, true}) {
+        std::filesystem::remove(Jar32LogFile());
+        std::filesystem::remove(Archive());
+        Form().ViewOutput->SetChecked(visible);
+        if (!visible) Script->AnswerBox(IDOK, "Success.");
+        Run();
+        EXPECT_EQ(Form().StatusBar1->SimpleText(), "\"" + program + "\" a \"" + Archive() + "\" *.TXT ");
+        EXPECT_EQ(Jar32Starts(), (std::vector<std::string>{"-\t" + program + "\ta\t" + Archive() + "\t*.TXT",
+                                                          "-\t" + program + "\tlt\t" + Archive() + "\tQuib.DMP"}))
+            << (visible ? "visible" : "waited");
+        EXPECT_EQ(FileEntries->Count(), 7) << (visible ? "visible" : "waited");
+    }
 }
 
 TEST_F(Runner, ViewOutputWithoutComspecRunsThroughCmd)

@@ -1,7 +1,9 @@
 // The Selection page on a real folder: the masks shown as the file list's
 // selection, Dynamic Update, the switches between masks and list file, Follow
 // Archive, and the command radios that need an archive name.
+#include <any>
 #include <fstream>
+#include <functional>
 
 #include "quib/commands/command_table.h"
 #include "quib/tests/quib_fixture.h"
@@ -171,6 +173,21 @@ TEST_F(SelectionPage, KeyPressAppliesTheMasksWithTheKeyWithoutRecounting)
     EXPECT_EQ(Selected(), (std::vector<std::string>{"a.txt", "B.TXT"}));
     EXPECT_EQ(Count(), CountOf(0));
     EXPECT_EQ(key, 'T');
+}
+
+// Published for the form reader but bound to nothing: called by its name, it
+// reads the masks and changes neither the file list nor the masks.
+TEST_F(SelectionPage, ViewFileIsPublishedAndLeavesTheFileListAsItIs)
+{
+    Form().edContentMask->SetText("*.txt *.doc");
+    const std::vector<std::string> selected = Selected();
+    const std::any* handler = Form().FindHandler("raViewFileClick");
+    ASSERT_NE(handler, nullptr);
+    std::any_cast<const std::function<void(TObject*)>&>(*handler)(Form().raContentMask);
+    EXPECT_EQ(Listed(), kFolderFiles);
+    EXPECT_EQ(Selected(), selected);
+    EXPECT_EQ(Form().FileList->Mask(), "*.*");
+    EXPECT_EQ(Form().edContentMask->Text(), "*.txt *.doc");
 }
 
 }  // namespace

@@ -168,6 +168,25 @@ TEST_F(DecoderMessageTest, StripWordTurnsAFilledCommentPanelToStrip)
     EXPECT_EQ(Form().GetSwitch(), "-zNUL ");
 }
 
+// The attribute boxes' click handlers see the boxes unticked in the order a, r,
+// d, s, h and ticked in the order a, r, d, h, s, whatever order the block lists.
+TEST_F(DecoderMessageTest, AttributeBoxesAreUntickedAndTickedInTheDecodersOrder)
+{
+    const char* const boxes[] = {"chArchive", "chDirectory", "chHidden", "chRead", "chSystem"};
+    ApplySwitchSteps(Form(), {"chArchive", "chDirectory", "chHidden", "chRead", "chSystem"});
+    std::vector<std::string> clicks;
+    for (const char* name : boxes) {
+        auto* box = dynamic_cast<TCheckBox*>(Form().FindComponent(name));
+        box->OnClick = [&clicks, box, handler = box->OnClick](TObject* sender) {
+            clicks.push_back((box->Checked() ? "+" : "-") + box->Name());
+            handler(sender);
+        };
+    }
+    Form().SetSwitch("-hbs1h0d1r1a0");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"-chArchive", "-chRead", "-chDirectory", "-chSystem", "-chHidden",
+                                                "+chArchive", "+chRead", "+chDirectory", "+chHidden", "+chSystem"}));
+}
+
 struct ExtractCase {
     const char* name;
     std::string text;

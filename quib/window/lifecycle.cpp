@@ -12,6 +12,17 @@
 
 namespace {
 
+// Which of the files the start reads were read whole. A bad number ends the read
+// of its file with the error box and, with it, the rest of the start, so the
+// files read after it are never read. The state then holds none of those files,
+// or only their first lines, and the close leaves each such file as it is.
+struct StartReads {
+    bool stateFile = false;
+    bool configuration = false;
+};
+
+StartReads startReads;
+
 // The base name of the interpreter COMSPEC names, without its extension. Without
 // a "." the whole base name stands; without COMSPEC the interpreter that runs
 // command lines is CMD.EXE, so a visible run starts that one.
@@ -39,11 +50,14 @@ void OfferToSaveSwitches(TFormMain& form, const AnsiString& switches)
 
 void TFormMain::QuibCreate(TObject*)
 {
+    startReads = {};
     ExeDirectory = ExtractFilePath(ExeDirectory);
     FirstTime();
     ShowSplash();
     LoadQuib();
+    startReads.stateFile = true;
     if (AutoLoad->Checked()) LoadConfig(ExeDirectory + "Quib.QCF");
+    startReads.configuration = true;
     stChapter->SetRowCells(0, {"Chapter", "Flags", "Modified", "Created"});
     diSave->SetInitialDir(ExeDirectory);
     diOpen->SetInitialDir(ExeDirectory);
@@ -60,8 +74,8 @@ void TFormMain::QuibClose(TObject*, TCloseAction&)
     const AnsiString switches = GetSwitch();
     SwitchSetsModified = SwitchSetsModified || SwitchSets[CurrentCommand] != switches;
     if (SwitchSetsModified) OfferToSaveSwitches(*this, switches);
-    if (AutoSave->Checked()) SaveConfig(ExeDirectory + "Quib.QCF");
-    SaveQuib();
+    if (AutoSave->Checked() && startReads.configuration) SaveConfig(ExeDirectory + "Quib.QCF");
+    if (startReads.stateFile) SaveQuib();
 }
 
 void TFormMain::Exit1Click(TObject*)

@@ -169,6 +169,7 @@ public:
     void FileListChange(TObject* Sender);
     void edArchiveChange(TObject* Sender);
     void raViewArchiveClick(TObject* Sender);
+    void raViewFileClick(TObject* Sender);
     void ExitArchiveName(TObject* Sender);
     void edContentKeyPress(TObject* Sender, char& Key);
 
@@ -190,6 +191,7 @@ public:
     void FileOpenClick(TObject* Sender);
     void FileExtractClick(TObject* Sender);
     void ChapterDeleteClick(TObject* Sender);
+    void FileDeleteClick(TObject* Sender);
 
     // JAR configuration files and the File menu.
     int SaveConfig(const AnsiString& FileName);
