@@ -91,17 +91,20 @@ void TFormMain::edArchiveChange(TObject*)
     GetSource();
 }
 
-// What the groups show replaces their entries before the table is written.
+// What the groups show replaces their entries before the table is written. Before
+// any ReArj.CFG was read the table holds none, and is not written over one.
 int TFormMain::SaveReArj()
 {
     SaveSource();
     SaveTarget();
+    if (!Held.reArjConfig) return kCannotOpen;
     return keyvalue::WriteTextFile(ReArjConfigPath(*this), ReArjConfigText(SwitchTable, edExternal->Text()))
         .value_or(kCannotOpen);
 }
 
 int TFormMain::LoadReArj()
 {
+    Held.reArjConfig = true;
     ReArjConfigReader reader(SwitchTable);
     const auto closed =
         keyvalue::ReadTextPieces(ReArjConfigPath(*this), [&](const std::string& line) { reader.Feed(line); });

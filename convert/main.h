@@ -132,6 +132,17 @@ extern AnsiString ExeDirectory;
 extern AnsiString ConfigFileName;
 extern TFormMain* FormMain;
 
+// Which of the files that the start reads the window's state holds. A file is
+// written from that state only once it holds it: a start cut short by a bad line
+// never read the files after it, and writing them from the empty window would
+// destroy them.
+struct HeldFiles {
+    bool stateFile = false;     // the start read "Convert.CFG" without an error
+    bool reArjConfig = false;   // "ReArj.CFG" has been read (or looked for)
+    bool defaultSetup = false;  // the start got past the default setup
+};
+extern HeldFiles Held;
+
 // The folder part of a file name, without the delimiter after it; empty for a
 // name without a folder.
 AnsiString FolderOf(const AnsiString& FileName);
