@@ -30,12 +30,19 @@ FormatGroup TargetGroup(const TFormMain& form)
             form.chTargetSystem, form.chTargetDirectory};
 }
 
+// The entry of a format; nothing for a format that is not one of the names.
+Switches* EntryOf(const AnsiString& format)
+{
+    const int slot = FormatIndex(format);
+    return slot < 0 ? nullptr : &SwitchTable[slot];
+}
+
 // A group whose add path is empty stores nothing: the entry keeps what it had.
 void StoreGroup(const FormatGroup& group, const AnsiString& format)
 {
-    const int slot = FormatIndex(format);
-    if (slot < 0 || Trim(group.addPath->Text()).empty()) return;
-    Switches& entry = SwitchTable[slot];
+    Switches* stored = EntryOf(format);
+    if (!stored || Trim(group.addPath->Text()).empty()) return;
+    Switches& entry = *stored;
     entry.AddPath = Trim(group.addPath->Text());
     entry.AddSwitch = Trim(group.addSwitch->Text());
     entry.ExtractPath = Trim(group.extractPath->Text());
@@ -45,9 +52,9 @@ void StoreGroup(const FormatGroup& group, const AnsiString& format)
 
 void ShowGroup(const FormatGroup& group, const AnsiString& format)
 {
-    const int slot = FormatIndex(format);
-    if (slot < 0) return;
-    const Switches& entry = SwitchTable[slot];
+    const Switches* shown = EntryOf(format);
+    if (!shown) return;
+    const Switches& entry = *shown;
     group.addPath->SetText(entry.AddPath);
     group.addSwitch->SetText(entry.AddSwitch);
     group.extractPath->SetText(entry.ExtractPath);
@@ -123,8 +130,26 @@ void TFormMain::edPathExit(TObject*)
     LoadReArj();
 }
 
+void TFormMain::edPathEnter(TObject*)
+{
+    LoadReArj();
+}
+
+void TFormMain::edSourceExtractSwitchExit(TObject*)
+{
+    if (Switches* entry = EntryOf(SourceFormat)) entry->ExtractSwitch = edSourceExtractSwitch->Text();
+}
+
+void TFormMain::edTargetAddPathExit(TObject*)
+{
+    if (Switches* entry = EntryOf(TargetFormat)) entry->AddPath = edTargetAddPath->Text();
+}
+
 void TFormMain::RegisterFormatHandlers()
 {
     Handler("edArchiveChange", &TFormMain::edArchiveChange);
     Handler("edPathExit", &TFormMain::edPathExit);
+    Handler("edPathEnter", &TFormMain::edPathEnter);
+    Handler("edSourceExtractSwitchExit", &TFormMain::edSourceExtractSwitchExit);
+    Handler("edTargetAddPathExit", &TFormMain::edTargetAddPathExit);
 }

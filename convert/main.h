@@ -38,6 +38,10 @@ public:
     int SaveReArj();
     int LoadReArj();
     void edPathExit(TObject* Sender);
+    // Published, bound to no event and called by nobody.
+    void edPathEnter(TObject* Sender);
+    void edSourceExtractSwitchExit(TObject* Sender);
+    void edTargetAddPathExit(TObject* Sender);
 
     // The REARJ switches, the run and the log view.
     AnsiString GetSwitches();
@@ -88,6 +92,8 @@ public:
     void chConvertClick(TObject* Sender);
     void biAllClick(TObject* Sender);
     void biNoneClick(TObject* Sender);
+    // Published, bound to no event and called by nobody.
+    void paConvertExit(TObject* Sender);
     void chLogClick(TObject* Sender);
 
     // Widths that follow the window.
