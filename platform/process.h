@@ -4,7 +4,9 @@
 // A start receives the argument list that the original platform's spawn call would
 // get. That call joins the items with one blank each, adding no quotes, and the child's
 // C run time splits the text again; a start here does the same, so a child sees the
-// words it would have seen there (SplitCommandLine gives the rules).
+// words it would have seen there (SplitCommandLine gives the rules). Only the
+// program's own name is kept one word, so that a folder with a blank in it does not
+// break the start.
 
 #include <string>
 #include <vector>
@@ -23,8 +25,9 @@ struct StartResult {
 };
 
 // Starts args[0] (trailing blanks ignored, as the original platform's file names
-// ignore them; searched on the PATH when it holds no "/") with the words of the
-// re-split command line as argv, and waits for it to end.
+// ignore them; searched on the PATH when it holds no "/") and waits for it to end.
+// Its argv is that name, whole even when a folder in it holds a blank, followed by
+// the words of the other items' re-split command line.
 // An empty list gives -1 with EINVAL.
 StartResult StartWait(const std::vector<std::string>& args);
 

@@ -95,14 +95,20 @@ StartResult Start(Command command, Wait wait) {
     return {wait == Wait::Detached ? 0 : ExitCode(status), 0};
 }
 
-std::string ProgramPath(const std::string& program) {
+std::string ProgramName(const std::string& program) {
     const std::size_t end = program.find_last_not_of(' ');
-    return FindOnPath(end == std::string::npos ? std::string() : program.substr(0, end + 1));
+    return end == std::string::npos ? std::string() : program.substr(0, end + 1);
 }
 
+// The program's own name is the first word, whole, as the start found it: a blank
+// in its folder must not split it and push every argument one word on. The other
+// items are joined and split again.
 StartResult StartArguments(const std::vector<std::string>& args, Wait wait) {
     if (args.empty()) return {-1, EINVAL};
-    return Start({ProgramPath(args[0]), SplitCommandLine(JoinArguments(args))}, wait);
+    const std::string name = ProgramName(args[0]);
+    std::vector<std::string> words = SplitCommandLine(JoinArguments({args.begin() + 1, args.end()}));
+    words.insert(words.begin(), name);
+    return Start({FindOnPath(name), std::move(words)}, wait);
 }
 
 }  // namespace
