@@ -40,27 +40,25 @@ Switches* EntryOf(const AnsiString& format)
 // A group whose add path is empty stores nothing: the entry keeps what it had.
 void StoreGroup(const FormatGroup& group, const AnsiString& format)
 {
-    Switches* stored = EntryOf(format);
-    if (!stored || Trim(group.addPath->Text()).empty()) return;
-    Switches& entry = *stored;
-    entry.AddPath = Trim(group.addPath->Text());
-    entry.AddSwitch = Trim(group.addSwitch->Text());
-    entry.ExtractPath = Trim(group.extractPath->Text());
-    entry.ExtractSwitch = Trim(group.extractSwitch->Text());
-    entry.SupportFlags = AnsiString(group.system->Checked() ? "A" : "") + (group.directory->Checked() ? "D" : "");
+    Switches* entry = EntryOf(format);
+    if (!entry || Trim(group.addPath->Text()).empty()) return;
+    entry->AddPath = Trim(group.addPath->Text());
+    entry->AddSwitch = Trim(group.addSwitch->Text());
+    entry->ExtractPath = Trim(group.extractPath->Text());
+    entry->ExtractSwitch = Trim(group.extractSwitch->Text());
+    entry->SupportFlags = AnsiString(group.system->Checked() ? "A" : "") + (group.directory->Checked() ? "D" : "");
 }
 
 void ShowGroup(const FormatGroup& group, const AnsiString& format)
 {
-    const Switches* shown = EntryOf(format);
-    if (!shown) return;
-    const Switches& entry = *shown;
-    group.addPath->SetText(entry.AddPath);
-    group.addSwitch->SetText(entry.AddSwitch);
-    group.extractPath->SetText(entry.ExtractPath);
-    group.extractSwitch->SetText(entry.ExtractSwitch);
-    group.system->SetChecked(entry.SupportFlags.find('A') != AnsiString::npos);
-    group.directory->SetChecked(entry.SupportFlags.find('D') != AnsiString::npos);
+    const Switches* entry = EntryOf(format);
+    if (!entry) return;
+    group.addPath->SetText(entry->AddPath);
+    group.addSwitch->SetText(entry->AddSwitch);
+    group.extractPath->SetText(entry->ExtractPath);
+    group.extractSwitch->SetText(entry->ExtractSwitch);
+    group.system->SetChecked(entry->SupportFlags.find('A') != AnsiString::npos);
+    group.directory->SetChecked(entry->SupportFlags.find('D') != AnsiString::npos);
 }
 
 AnsiString ReArjConfigPath(const TFormMain& form)
