@@ -30,30 +30,35 @@ FormatGroup TargetGroup(const TFormMain& form)
             form.chTargetSystem, form.chTargetDirectory};
 }
 
+// The entry of a format; nothing for a format that is not one of the names.
+Switches* EntryOf(const AnsiString& format)
+{
+    const int slot = FormatIndex(format);
+    return slot < 0 ? nullptr : &SwitchTable[slot];
+}
+
 // A group whose add path is empty stores nothing: the entry keeps what it had.
 void StoreGroup(const FormatGroup& group, const AnsiString& format)
 {
-    const int slot = FormatIndex(format);
-    if (slot < 0 || Trim(group.addPath->Text()).empty()) return;
-    Switches& entry = SwitchTable[slot];
-    entry.AddPath = Trim(group.addPath->Text());
-    entry.AddSwitch = Trim(group.addSwitch->Text());
-    entry.ExtractPath = Trim(group.extractPath->Text());
-    entry.ExtractSwitch = Trim(group.extractSwitch->Text());
-    entry.SupportFlags = AnsiString(group.system->Checked() ? "A" : "") + (group.directory->Checked() ? "D" : "");
+    Switches* entry = EntryOf(format);
+    if (!entry || Trim(group.addPath->Text()).empty()) return;
+    entry->AddPath = Trim(group.addPath->Text());
+    entry->AddSwitch = Trim(group.addSwitch->Text());
+    entry->ExtractPath = Trim(group.extractPath->Text());
+    entry->ExtractSwitch = Trim(group.extractSwitch->Text());
+    entry->SupportFlags = AnsiString(group.system->Checked() ? "A" : "") + (group.directory->Checked() ? "D" : "");
 }
 
 void ShowGroup(const FormatGroup& group, const AnsiString& format)
 {
-    const int slot = FormatIndex(format);
-    if (slot < 0) return;
-    const Switches& entry = SwitchTable[slot];
-    group.addPath->SetText(entry.AddPath);
-    group.addSwitch->SetText(entry.AddSwitch);
-    group.extractPath->SetText(entry.ExtractPath);
-    group.extractSwitch->SetText(entry.ExtractSwitch);
-    group.system->SetChecked(entry.SupportFlags.find('A') != AnsiString::npos);
-    group.directory->SetChecked(entry.SupportFlags.find('D') != AnsiString::npos);
+    const Switches* entry = EntryOf(format);
+    if (!entry) return;
+    group.addPath->SetText(entry->AddPath);
+    group.addSwitch->SetText(entry->AddSwitch);
+    group.extractPath->SetText(entry->ExtractPath);
+    group.extractSwitch->SetText(entry->ExtractSwitch);
+    group.system->SetChecked(entry->SupportFlags.find('A') != AnsiString::npos);
+    group.directory->SetChecked(entry->SupportFlags.find('D') != AnsiString::npos);
 }
 
 AnsiString ReArjConfigPath(const TFormMain& form)
@@ -91,17 +96,20 @@ void TFormMain::edArchiveChange(TObject*)
     GetSource();
 }
 
-// What the groups show replaces their entries before the table is written.
+// What the groups show replaces their entries before the table is written. Before
+// any ReArj.CFG was read the table holds none, and is not written over one.
 int TFormMain::SaveReArj()
 {
     SaveSource();
     SaveTarget();
+    if (!Held.reArjConfig) return kCannotOpen;
     return keyvalue::WriteTextFile(ReArjConfigPath(*this), ReArjConfigText(SwitchTable, edExternal->Text()))
         .value_or(kCannotOpen);
 }
 
 int TFormMain::LoadReArj()
 {
+    Held.reArjConfig = true;
     ReArjConfigReader reader(SwitchTable);
     const auto closed =
         keyvalue::ReadTextPieces(ReArjConfigPath(*this), [&](const std::string& line) { reader.Feed(line); });
@@ -120,8 +128,26 @@ void TFormMain::edPathExit(TObject*)
     LoadReArj();
 }
 
+void TFormMain::edPathEnter(TObject*)
+{
+    LoadReArj();
+}
+
+void TFormMain::edSourceExtractSwitchExit(TObject*)
+{
+    if (Switches* entry = EntryOf(SourceFormat)) entry->ExtractSwitch = edSourceExtractSwitch->Text();
+}
+
+void TFormMain::edTargetAddPathExit(TObject*)
+{
+    if (Switches* entry = EntryOf(TargetFormat)) entry->AddPath = edTargetAddPath->Text();
+}
+
 void TFormMain::RegisterFormatHandlers()
 {
     Handler("edArchiveChange", &TFormMain::edArchiveChange);
     Handler("edPathExit", &TFormMain::edPathExit);
+    Handler("edPathEnter", &TFormMain::edPathEnter);
+    Handler("edSourceExtractSwitchExit", &TFormMain::edSourceExtractSwitchExit);
+    Handler("edTargetAddPathExit", &TFormMain::edTargetAddPathExit);
 }

@@ -102,6 +102,13 @@ void TFormMain::biNoneClick(TObject*)
     TickFormats(*this, false);
 }
 
+void TFormMain::paConvertExit(TObject*)
+{
+    bool any = false;
+    for (TCheckBox* TFormMain::*box : FormatBoxes) any = any || (this->*box)->Checked();
+    chConvert->SetChecked(any);
+}
+
 // Logging switched on selects "Append"; switched off, neither mode is selected.
 void TFormMain::chLogClick(TObject*)
 {
@@ -129,6 +136,7 @@ void TFormMain::RegisterInterlockHandlers()
     Handler("chConvertClick", &TFormMain::chConvertClick);
     Handler("biAllClick", &TFormMain::biAllClick);
     Handler("biNoneClick", &TFormMain::biNoneClick);
+    Handler("paConvertExit", &TFormMain::paConvertExit);
     Handler("chLogClick", &TFormMain::chLogClick);
     Handler("FormResize", &TFormMain::FormResize);
 }

@@ -22,6 +22,8 @@ AnsiString InterpreterBaseName()
 
 }  // namespace
 
+// An error in a file ends the start at that step; the files of the steps not
+// reached are then not held, and the close leaves them as they are.
 void TFormMain::FormCreate(TObject*)
 {
     ExeName = Application->ExeName();
@@ -30,16 +32,19 @@ void TFormMain::FormCreate(TObject*)
     PageControl->SetActivePage(taDetails);
     StatusBar->SetSimplePanel(true);
     LoadConvert();
+    Held.stateFile = true;
     LoadReArj();
     if (Option("AutoLoad").Checked()) LoadConfig(ExeDirectory + kDefaultSetup);
+    Held.defaultSetup = true;
     ShellName = InterpreterBaseName();
 }
 
 // Nothing is asked and no failed write is reported: the window closes in any case.
+// A file the window does not hold keeps what it has (SaveReArj checks its own).
 void TFormMain::FormClose(TObject*, TCloseAction&)
 {
-    SaveConvert();
-    if (Option("AutoSave").Checked()) SaveConfig(ExeDirectory + kDefaultSetup);
+    if (Held.stateFile) SaveConvert();
+    if (Held.defaultSetup && Option("AutoSave").Checked()) SaveConfig(ExeDirectory + kDefaultSetup);
     SaveReArj();
 }
 

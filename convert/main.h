@@ -38,6 +38,10 @@ public:
     int SaveReArj();
     int LoadReArj();
     void edPathExit(TObject* Sender);
+    // Published, bound to no event and called by nobody.
+    void edPathEnter(TObject* Sender);
+    void edSourceExtractSwitchExit(TObject* Sender);
+    void edTargetAddPathExit(TObject* Sender);
 
     // The REARJ switches, the run and the log view.
     AnsiString GetSwitches();
@@ -88,6 +92,8 @@ public:
     void chConvertClick(TObject* Sender);
     void biAllClick(TObject* Sender);
     void biNoneClick(TObject* Sender);
+    // Published, bound to no event and called by nobody.
+    void paConvertExit(TObject* Sender);
     void chLogClick(TObject* Sender);
 
     // Widths that follow the window.
@@ -131,6 +137,17 @@ extern AnsiString ExeName;
 extern AnsiString ExeDirectory;
 extern AnsiString ConfigFileName;
 extern TFormMain* FormMain;
+
+// Which of the files that the start reads the window's state holds. A file is
+// written from that state only once it holds it: a start cut short by a bad line
+// never read the files after it, and writing them from the empty window would
+// destroy them.
+struct HeldFiles {
+    bool stateFile = false;     // the start read "Convert.CFG" without an error
+    bool reArjConfig = false;   // "ReArj.CFG" has been read (or looked for)
+    bool defaultSetup = false;  // the start got past the default setup
+};
+extern HeldFiles Held;
 
 // The folder part of a file name, without the delimiter after it; empty for a
 // name without a folder.

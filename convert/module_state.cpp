@@ -13,6 +13,7 @@ AnsiString ExeDirectory;
 AnsiString ConfigFileName;
 const TColor LogoColor = 0x0028D1F6;
 TFormMain* FormMain = nullptr;
+HeldFiles Held;
 
 void InitialiseMainUnit()
 {
@@ -21,6 +22,7 @@ void InitialiseMainUnit()
     ExeName.clear();
     ExeDirectory.clear();
     ConfigFileName.clear();
+    Held = HeldFiles{};
     SourceFormat = "J";
     TargetFormat = "J";
 }

@@ -50,6 +50,19 @@ AnsiString Quoted(const AnsiString& text)
     return "\"" + text + "\"";
 }
 
+AnsiString ProgramPath(const TFormMain& form)
+{
+    return form.edPath->Text() + kProgram;
+}
+
+// REARJ's piece of a command line: quoted when its folder holds a blank, so that
+// the line keeps it one word.
+AnsiString ProgramPiece(const TFormMain& form)
+{
+    const AnsiString program = ProgramPath(form);
+    return program.find(' ') == AnsiString::npos ? program : Quoted(program);
+}
+
 // "Overwrite" starts a fresh log; "Append", or neither mode, keeps it.
 AnsiString PrepareLog(const TFormMain& form)
 {
@@ -61,15 +74,15 @@ AnsiString PrepareLog(const TFormMain& form)
 
 // Visible: in a console of the command interpreter that stays open after REARJ
 // ends. Otherwise REARJ itself, waited for, with the whole switch text as one
-// argument and the quoted archive as the next.
+// argument and the quoted archive as the next; the start keeps the program's own
+// name one word.
 platform::StartResult StartReArj(const TFormMain& form, bool visible, const AnsiString& switches)
 {
-    const AnsiString program = form.edPath->Text() + kProgram;
     const AnsiString archive = Quoted(form.edArchive->Text());
     if (visible)
-        return platform::RunCommandLine("START /B /WAIT " + ShellName + " /K " + program + " " + switches + " " +
-                                        archive);
-    return platform::StartWait({program, switches, archive});
+        return platform::RunCommandLine("START /B /WAIT " + ShellName + " /K " + ProgramPiece(form) + " " + switches +
+                                        " " + archive);
+    return platform::StartWait({ProgramPath(form), switches, archive});
 }
 
 void ReportRun(const platform::StartResult& result, bool visible)
@@ -108,7 +121,7 @@ void TFormMain::raARCDblClick(TObject*)
 {
     if (Option("AutoSave").Checked()) SaveReArj();
     const AnsiString switches = GetSwitches();
-    StatusBar->SetSimpleText(edPath->Text() + kProgram + switches + " " + Quoted(edArchive->Text()));
+    StatusBar->SetSimpleText(ProgramPiece(*this) + switches + " " + Quoted(edArchive->Text()));
     StatusBar->Repaint();
     EnterReArjDirectory();
     const AnsiString log = PrepareLog(*this);

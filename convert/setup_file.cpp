@@ -46,9 +46,7 @@ void ReadArchive(TFormMain& form, const Setting& setting)
 // "Convert" follows the format boxes on every setting line.
 void FollowFormatBoxes(TFormMain& form, const Setting&)
 {
-    bool any = false;
-    for (TCheckBox* TFormMain::*box : FormatBoxes) any = any || (form.*box)->Checked();
-    form.chConvert->SetChecked(any);
+    form.paConvertExit(&form);
 }
 
 std::string BackupText(const TFormMain& form)

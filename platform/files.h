@@ -46,6 +46,24 @@ struct DirEntry {
 // examined (a dangling link, a file removed meanwhile) is left out.
 std::vector<DirEntry> ListDirectory(const std::string& folder);
 
+// How a whole-file save ended.
+enum class SaveResult {
+    Saved,
+    CannotCreate,  // nothing could be written: see SaveWholeFile
+    Failed,        // a write, the flush to the disk, the close or the rename failed
+};
+
+// Replaces a file's whole content with text so that a failure never destroys it:
+// the text goes to a new file in the same folder, every write, the flush to the
+// disk and the close are checked, and only then is the new file renamed over the
+// old one. On any failure the new file is removed and the old one stays byte for
+// byte. A replaced file keeps its mode; a new file gets the mode a plain create
+// gives (0666 less the umask). A link is followed: the file it leads to is
+// replaced. CannotCreate, with nothing written, when an existing file may not be
+// written or is no regular file (a folder), or when no file can be created in its
+// folder.
+SaveResult SaveWholeFile(const std::string& path, std::string_view text);
+
 // Writes a file while readers that ask to deny writes are kept out, so that a reader
 // polling for the file (CanOpenDenyingWrites) sees it only once it is complete.
 // The file appears under its name already locked: it is written under a temporary

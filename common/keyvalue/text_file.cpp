@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/files.h"
+
 namespace keyvalue {
 namespace {
 
@@ -44,6 +46,8 @@ int CloseResult(File file)
 
 std::optional<int> ReadTextPieces(const std::string& path, const std::function<void(const std::string&)>& eachPiece)
 {
+    // A folder opens for reading here, but holds no lines: it is no file to read.
+    if (platform::DirectoryExists(path)) return std::nullopt;
     File file(std::fopen(path.c_str(), "r"));
     if (!file) return std::nullopt;
     for (std::string piece; ReadPiece(file.get(), piece);) eachPiece(piece);
@@ -52,10 +56,15 @@ std::optional<int> ReadTextPieces(const std::string& path, const std::function<v
 
 std::optional<int> WriteTextFile(const std::string& path, const std::string& text)
 {
-    File file(std::fopen(path.c_str(), "w"));
-    if (!file) return std::nullopt;
-    std::fwrite(text.data(), 1, text.size(), file.get());
-    return CloseResult(std::move(file));
+    switch (platform::SaveWholeFile(path, text)) {
+    case platform::SaveResult::Saved:
+        return 0;
+    case platform::SaveResult::Failed:
+        return EOF;
+    case platform::SaveResult::CannotCreate:
+        break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace keyvalue

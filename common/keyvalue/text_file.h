@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and writes of the programs' text files. Reads come in the
-// pieces a 300-byte line buffer takes; writes replace the file in one go.
+// pieces a 300-byte line buffer takes; writes replace the file in one go and never
+// destroy the file they replace.
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,12 +14,15 @@ constexpr std::size_t kMaxPiece = 299;
 
 // Hands every piece of the file to eachPiece, in order. A CR LF pair reads as one
 // line break, so files from the original platform read as they did there.
-// Nothing when the file cannot be opened; otherwise the result of closing it
-// (0 when all went well).
+// Nothing when the file cannot be opened, a folder counting as such; otherwise the
+// result of closing it (0 when all went well).
 std::optional<int> ReadTextPieces(const std::string& path, const std::function<void(const std::string&)>& eachPiece);
 
-// Creates the file or replaces its whole content with text, written as it stands.
-// Nothing when the file cannot be created; otherwise the result of closing it.
+// Creates the file or replaces its whole content with text, written as it stands,
+// through a new file that is renamed over the old one once all of it is safely on
+// the disk (platform::SaveWholeFile), so that a failed save leaves the old file as
+// it was. Nothing when the file cannot be created; otherwise the result a close
+// gives: 0 when all went well, EOF when any step failed.
 std::optional<int> WriteTextFile(const std::string& path, const std::string& text);
 
 }  // namespace keyvalue

@@ -73,6 +73,75 @@ TEST_F(Lifecycle, BoundsThatAreNoNumberEndTheStartWithTheConversionErrorAndTheWi
     EXPECT_EQ(ShellName, "");
 }
 
+// A start ended by an error in a file never read the files of the steps after it:
+// the close writes none of them over from the window that never held them, and the
+// error box of the start is all the user sees.
+class CutShortStart : public Lifecycle {
+protected:
+    std::filesystem::path State() const { return ProgramDirectory() / "Convert.CFG"; }
+    std::filesystem::path Setup() const { return ProgramDirectory() / "Convert.CCF"; }
+    std::filesystem::path ReArjConfig() const { return ReArjDirectory() / "ReArj.CFG"; }
+    void StartWithABadNumber()
+    {
+        WriteState("AutoLoad=Yes\nFormTop=1o\nFormWidth=700\n");
+        WriteReArjConfig();
+        WriteDefaultSetup();
+        Script->AnswerBox(IDOK, "'1O' is not a valid integer value");
+        CreateMainForm();
+    }
+};
+
+TEST_F(CutShortStart, ABadNumberInTheStateFileLeavesTheStateReArjCfgAndTheSetupAsTheyWere)
+{
+    StartWithABadNumber();
+    const std::string state = ReadFile(State());
+    FormMain->Close();
+
+    EXPECT_EQ(ReadFile(State()), state);
+    EXPECT_EQ(ReadFile(ReArjConfig()), Fixture("virus_format.cfg"));
+    EXPECT_EQ(ReadFile(Setup()), "Archive=/tmp/Small.ZIP\n");
+}
+
+TEST_F(CutShortStart, NoRunWritesReArjCfgFromTheEmptyTable)
+{
+    StartWithABadNumber();
+    FormMain->edArchive->SetText("../Small.ARJ");
+    Script->AnswerBox(IDOK);
+    FormMain->raZIP->UserClick();
+    FormMain->raZIP->UserDblClick();
+
+    EXPECT_EQ(ReadFile(ReArjConfig()), Fixture("virus_format.cfg"));
+}
+
+TEST_F(CutShortStart, LeavingThePathReadsReArjCfgAndTheCloseThenWritesItBack)
+{
+    StartWithABadNumber();
+    FormMain->edPathExit(FormMain->edPath);
+    FormMain->Close();
+
+    EXPECT_EQ(ReadFile(ReArjConfig()), "VIRUS zip\nZIP\n zip -r \"%s\"\n unzip \"%s\"\n D\n");
+    EXPECT_EQ(ReadFile(Setup()), "Archive=/tmp/Small.ZIP\n");
+}
+
+// The log of a setup is looked for in the REARJ directory, which must be named:
+// without it the reading of the default setup ends with the range error.
+TEST_F(CutShortStart, ASetupCutShortAtStartIsNotWrittenOverButTheStateReadWholeIs)
+{
+    WriteFile(State(), "AutoLoad=Yes\n");
+    WriteReArjConfig();
+    WriteFile(Setup(), "LogConvert=my.log\nDeleteOriginal=Yes\n");
+    Script->AnswerBox(IDOK, "Cannot find ReArj.CFG.");
+    Script->AnswerBox(IDOK, "Range check error");
+    CreateMainForm();
+    FormMain->edPath->SetText(ReArjDirectory().string());
+    FormMain->edPathExit(FormMain->edPath);
+    FormMain->Close();
+
+    EXPECT_EQ(ReadFile(Setup()), "LogConvert=my.log\nDeleteOriginal=Yes\n");
+    EXPECT_NE(ReadFile(State()).find("PathToRearj=" + ReArjDirectory().string() + "\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(ReArjConfig()), "VIRUS zip\nZIP\n zip -r \"%s\"\n unzip \"%s\"\n D\n");
+}
+
 class Closing : public Lifecycle {
 protected:
     Closing()

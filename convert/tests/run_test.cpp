@@ -79,6 +79,34 @@ TEST_F(Run, AnArchiveNameCannotAddACommandToTheVisibleRun)
     EXPECT_FALSE(std::filesystem::exists(planted));
 }
 
+// A REARJ directory whose name holds a blank, waited for and in a visible console.
+class RunFromAFolderWithABlank : public Run, public ::testing::WithParamInterface<bool> {
+protected:
+    RunFromAFolderWithABlank()
+    {
+        std::filesystem::create_directory(Folder());
+        std::filesystem::copy_file(ReArjDirectory() / "ReArj.EXE", Folder() / "ReArj.EXE");
+        std::filesystem::copy_file(ReArjDirectory() / "ReArj.CFG", Folder() / "ReArj.CFG");
+        Form().edPath->SetText(Folder().string());
+        if (GetParam()) Form().ViewOutput->UserClick();
+    }
+    std::filesystem::path Folder() const { return ProgramDirectory() / "Program Files"; }
+};
+
+TEST_P(RunFromAFolderWithABlank, ConvertsAndShowsTheProgramAsOneQuotedPiece)
+{
+    if (!GetParam()) Script->AnswerBox(IDOK, "Success!");
+    ConvertToZip();
+
+    EXPECT_TRUE(std::filesystem::exists(Converted()));
+    EXPECT_EQ(Form().StatusBar->SimpleText(), "\"" + Folder().string() + "/ReArj.EXE\" /tZIP \"" + Archive() + "\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RunFromAFolderWithABlank, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Visible" : "Waited");
+                         });
+
 TEST_F(Run, AppendWithoutALogNameGivesTheBareSwitchAndAnEmptyView)
 {
     Script->AnswerBox(IDOK, "Success!");

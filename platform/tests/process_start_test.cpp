@@ -40,6 +40,17 @@ TEST_F(ProcessStart, ChildGetsTheWordsOfTheJoinedAndResplitLine) {
     }
 }
 
+// On the original platform the child would see its name cut at the blank and every
+// argument pushed one word on.
+TEST_F(ProcessStart, AProgramInAFolderWithABlankGetsItsNameAsOneWord) {
+    const std::string program = folder / "Program Files/child";
+    std::filesystem::create_directory(folder / "Program Files");
+    std::filesystem::copy_file(kChild, program);
+    const std::string out = folder / "words";
+    ASSERT_EQ(platform::StartWait({program, "words", out, "a \"b c\""}).code, 0);
+    EXPECT_EQ(ReadLines(out), (std::vector<std::string>{program, "words", out, "a", "b c"}));
+}
+
 TEST_F(ProcessStart, PassesTheExitCodeBack) {
     for (const int code : {0, 1, 7, 255}) {
         const platform::StartResult result =

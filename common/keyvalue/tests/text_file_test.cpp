@@ -1,13 +1,19 @@
-// Whole-file reads in line-buffer pieces and whole-file writes.
+// Whole-file reads in line-buffer pieces, and whole-file writes that never
+// destroy the file they replace.
 #include "common/keyvalue/text_file.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
+
+#include "common/keyvalue/tests/failing_folders.h"
 
 namespace {
 
@@ -20,11 +26,29 @@ protected:
     }
     ~TextFileTest() override { std::filesystem::remove_all(folder_); }
 
-    std::string Write(const std::string& bytes) const
+    std::string Write(const std::string& bytes) const { return Place(folder_ / "file.txt", bytes); }
+    static std::string Place(const std::filesystem::path& path, const std::string& bytes)
     {
-        const std::string path = (folder_ / "file.txt").string();
         std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        return path.string();
+    }
+    static std::string Text(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static std::set<std::string> Names(const std::filesystem::path& folder)
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+    static std::filesystem::perms Mode(const std::filesystem::path& path)
+    {
+        return std::filesystem::status(path).permissions();
     }
     static std::vector<std::string> Pieces(const std::string& path)
     {
@@ -63,19 +87,122 @@ TEST_F(TextFileTest, AMissingFileReadsAsNothing)
     EXPECT_FALSE(called);
 }
 
-TEST_F(TextFileTest, AWriteReplacesTheWholeFileWithTheBytesGiven)
+TEST_F(TextFileTest, AFolderReadsAsAFileThatCannotBeOpened)
 {
-    const std::string path = Write("old content that is longer\n");
-    EXPECT_EQ(keyvalue::WriteTextFile(path, "a=b\n\n"), 0);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "a=b\n\n");
+    bool called = false;
+    EXPECT_FALSE(keyvalue::ReadTextPieces(folder_.string(), [&](const std::string&) { called = true; }));
+    EXPECT_FALSE(called);
 }
 
-TEST_F(TextFileTest, AFileThatCannotBeCreatedWritesNothing)
+TEST_F(TextFileTest, AWriteReplacesTheWholeFileWithTheBytesGivenAndLeavesNoOtherFile)
 {
-    EXPECT_FALSE(keyvalue::WriteTextFile((folder_ / "no-folder" / "file.txt").string(), "a=b\n"));
+    const std::string path = Write("old content that is longer\n");
+    EXPECT_EQ(keyvalue::WriteTextFile(path, "a=b\r\n\n"), 0);
+    EXPECT_EQ(Text(path), "a=b\r\n\n");
+    EXPECT_EQ(Names(folder_), std::set<std::string>{"file.txt"});
 }
+
+TEST_F(TextFileTest, AReplacedFileKeepsItsMode)
+{
+    const std::string path = Write("old\n");
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    EXPECT_EQ(keyvalue::WriteTextFile(path, "new\n"), 0);
+    EXPECT_EQ(Mode(path), std::filesystem::perms(0640));
+}
+
+TEST_F(TextFileTest, ANewFileGetsTheModeOfAPlainCreate)
+{
+    const mode_t saved = umask(027);
+    const std::string path = (folder_ / "new.txt").string();
+    EXPECT_EQ(keyvalue::WriteTextFile(path, "new\n"), 0);
+    umask(saved);
+    EXPECT_EQ(Mode(path), std::filesystem::perms(0640));
+}
+
+// The file a link leads to is written, as an open for writing would write it; the
+// link stays a link.
+TEST_F(TextFileTest, AWriteThroughALinkReplacesTheFileItLeadsTo)
+{
+    const std::string target = Write("old\n");
+    const std::filesystem::path link = folder_ / "link.txt";
+    std::filesystem::create_symlink(target, link);
+    EXPECT_EQ(keyvalue::WriteTextFile(link.string(), "new\n"), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Text(target), "new\n");
+}
+
+struct Uncreatable {
+    const char* name;
+    std::filesystem::path (*place)(const std::filesystem::path& folder);
+};
+
+void PrintTo(const Uncreatable& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const Uncreatable kUncreatable[] = {
+    {"WithoutAName", [](const std::filesystem::path&) { return std::filesystem::path(); }},
+    {"WithATrailingDelimiter", [](const std::filesystem::path& folder) { return folder / "file.txt/"; }},
+    {"InAFolderThatIsMissing", [](const std::filesystem::path& folder) { return folder / "no-folder" / "file.txt"; }},
+    {"WhereAFolderStands",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::create_directory(folder / "folder.cfg");
+         return folder / "folder.cfg";
+     }},
+};
+
+class CannotCreate : public TextFileTest, public ::testing::WithParamInterface<Uncreatable> {};
+
+// The folder is the current one, where a name without a folder would be created.
+TEST_P(CannotCreate, WritesNothingAndLeavesTheFolderAsItWas)
+{
+    const std::filesystem::path path = GetParam().place(folder_);
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    const std::set<std::string> before = Names(folder_);
+    EXPECT_FALSE(keyvalue::WriteTextFile(path.string(), "a=b\n"));
+    EXPECT_EQ(Names(folder_), before);
+    std::filesystem::current_path(started);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CannotCreate, ::testing::ValuesIn(kUncreatable),
+                         [](const ::testing::TestParamInfo<Uncreatable>& info) { return info.param.name; });
+
+// A save that runs out of room part-way: three pages of text where one page is left.
+class FailedSave : public TextFileTest, public ::testing::WithParamInterface<keyvalue::testing::FailingKind> {
+protected:
+    FailedSave() : failing_(GetParam().make(folder_)) {}
+    void SetUp() override
+    {
+        if (!failing_->Refusal().empty()) GTEST_SKIP() << failing_->Refusal();
+    }
+    std::string Path() const { return (failing_->Folder() / "state.cfg").string(); }
+    static std::string NewText() { return std::string(3 * kPage, 'x') + "\n"; }
+    static constexpr std::size_t kPage = 4096;
+    std::unique_ptr<keyvalue::testing::FailingFolder> failing_;
+};
+
+TEST_P(FailedSave, LeavesTheOldFileByteForByteAndReportsTheFailure)
+{
+    const std::string old = "; old\r\nAutoSave=Yes\r\n" + std::string(100, 'o');
+    Place(Path(), old);
+    failing_->Fail(kPage);
+    EXPECT_EQ(keyvalue::WriteTextFile(Path(), NewText()), EOF);
+    failing_->Recover();
+    EXPECT_EQ(Text(Path()), old);
+    EXPECT_EQ(Names(failing_->Folder()), std::set<std::string>{"state.cfg"});
+}
+
+TEST_P(FailedSave, OfANewFileLeavesNoFileBehind)
+{
+    failing_->Fail(kPage);
+    EXPECT_EQ(keyvalue::WriteTextFile(Path(), NewText()), EOF);
+    failing_->Recover();
+    EXPECT_TRUE(Names(failing_->Folder()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, FailedSave, ::testing::ValuesIn(keyvalue::testing::kFailingKinds),
+                         keyvalue::testing::FailingKindName);
 
 }  // namespace
