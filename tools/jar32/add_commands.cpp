@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/files.h"
 #include "tools/jar32/archive_access.h"
@@ -19,18 +20,28 @@ enum class AddRule {
     ExistingNewer,  // f
 };
 
-std::optional<std::size_t> VersionIn(const Archive& archive, const std::string& name, std::uint32_t chapter) {
+// The place in the archive's list of each name's version in one chapter, so that
+// every added file finds its stored version by name.
+using ChapterVersions = std::unordered_map<std::string, std::size_t>;
+
+ChapterVersions VersionsIn(const Archive& archive, std::uint32_t chapter) {
+    ChapterVersions versions;
     for (std::size_t i = 0; i < archive.files.size(); ++i) {
-        if (archive.files[i].name == name && Covers(archive.files[i], chapter)) {
-            return i;
+        if (Covers(archive.files[i], chapter)) {
+            versions.emplace(archive.files[i].name, i);
         }
     }
-    return std::nullopt;
+    return versions;
 }
 
-bool SamePath(const std::string& a, const std::string& b) {
+std::optional<std::size_t> Find(const ChapterVersions& versions, const std::string& name) {
+    const auto found = versions.find(name);
+    return found == versions.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+}
+
+std::filesystem::path RealPath(const std::string& path) {
     std::error_code error;
-    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+    return std::filesystem::weakly_canonical(path, error);
 }
 
 struct SelectedFile {
@@ -39,12 +50,17 @@ struct SelectedFile {
 };
 
 // The files of the selection other than the archive itself, read from disk; a file
-// that cannot be read is reported and makes the result a warning.
+// that cannot be read is reported and makes the result a warning. A selection that
+// finds no file ends the run as a warning before the archive is made or changed.
 std::vector<SelectedFile> ReadSelectedFiles(const Request& request, ExitCode& result) {
-    std::vector<SelectedFile> files;
     const std::vector<DiskFile> found = FindDiskFiles(ReadSelection(request.arguments), request.options);
+    if (found.empty()) {
+        throw JarError(ExitCode::Warning, "No files found.");
+    }
+    const std::filesystem::path archive = RealPath(request.archive);
+    std::vector<SelectedFile> files;
     for (const DiskFile& disk : found) {
-        if (SamePath(disk.path, request.archive)) {
+        if (RealPath(disk.path) == archive) {
             continue;
         }
         if (std::optional<StoredFile> file = ReadDiskFile(disk)) {
@@ -54,17 +70,13 @@ std::vector<SelectedFile> ReadSelectedFiles(const Request& request, ExitCode& re
             result = ExitCode::Warning;
         }
     }
-    if (found.empty()) {
-        std::cerr << "No files found.\n";
-        result = ExitCode::Warning;
-    }
     return files;
 }
 
 // Puts the file into the current chapter when the rule lets it; a version already in
 // that chapter is replaced.
-bool Store(Archive& archive, StoredFile file, std::uint32_t chapter, AddRule rule) {
-    const std::optional<std::size_t> index = VersionIn(archive, file.name, chapter);
+bool Store(Archive& archive, ChapterVersions& versions, StoredFile file, std::uint32_t chapter, AddRule rule) {
+    const std::optional<std::size_t> index = Find(versions, file.name);
     if (rule == AddRule::ExistingNewer && !index) {
         return false;
     }
@@ -72,10 +84,11 @@ bool Store(Archive& archive, StoredFile file, std::uint32_t chapter, AddRule rul
         return false;
     }
     if (index) {
-        RemoveFromLastChapter(archive, *index);
+        TakeOutOfLastChapter(archive.files[*index]);
     }
     file.firstChapter = chapter;
     file.lastChapter = chapter;
+    versions.insert_or_assign(file.name, archive.files.size());
     archive.files.push_back(std::move(file));
     return true;
 }
@@ -83,11 +96,13 @@ bool Store(Archive& archive, StoredFile file, std::uint32_t chapter, AddRule rul
 ExitCode AddWith(const Request& request, Archive archive, AddRule rule, bool moveFiles) {
     ExitCode result = ExitCode::Success;
     const std::int64_t now = Now();
+    std::vector<SelectedFile> selectedFiles = ReadSelectedFiles(request, result);
     const std::uint32_t chapter = EnsureCurrentChapter(archive, now);
+    ChapterVersions versions = VersionsIn(archive, chapter);
     std::vector<std::string> storedPaths;
-    for (SelectedFile& selected : ReadSelectedFiles(request, result)) {
+    for (SelectedFile& selected : selectedFiles) {
         const std::string name = selected.file.name;
-        if (Store(archive, std::move(selected.file), chapter, rule)) {
+        if (Store(archive, versions, std::move(selected.file), chapter, rule)) {
             std::cout << "Adding " << name << '\n';
             storedPaths.push_back(selected.path);
         }
@@ -127,12 +142,13 @@ ExitCode FreshenFiles(const Request& request) {
 ExitCode AddChapter(const Request& request) {
     ExitCode result = ExitCode::Success;
     Archive archive = LoadOrCreateArchive(request);
+    std::vector<SelectedFile> selectedFiles = ReadSelectedFiles(request, result);
     const std::uint32_t previous = CurrentChapter(archive);
+    const ChapterVersions versions = VersionsIn(archive, previous);
     const std::uint32_t chapter = OpenNewChapter(archive, Now());
-    for (SelectedFile& selected : ReadSelectedFiles(request, result)) {
+    for (SelectedFile& selected : selectedFiles) {
         StoredFile& file = selected.file;
-        const std::optional<std::size_t> index =
-            previous == 0 ? std::nullopt : VersionIn(archive, file.name, previous);
+        const std::optional<std::size_t> index = Find(versions, file.name);
         if (index && Unchanged(archive.files[*index], file)) {
             archive.files[*index].lastChapter = chapter;
             continue;

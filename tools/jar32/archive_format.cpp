@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "tools/jar32/crc32.h"
+#include "tools/jar32/file_source.h"
 #include "tools/jar32/jar_error.h"
 
 namespace jar {
@@ -33,36 +34,55 @@ private:
     std::string out_;
 };
 
+[[noreturn]] void CutShort() {
+    throw JarError(ExitCode::Fatal, "The archive is damaged: its structure is cut short.");
+}
+
 class Decoder {
 public:
-    explicit Decoder(const std::string& in) : in_(in) {}
+    explicit Decoder(FileSource& in) : in_(in) {}
     std::uint64_t Number(int bytes) {
-        Need(static_cast<std::uint64_t>(bytes));
+        unsigned char raw[8];
+        if (!in_.Read(reinterpret_cast<char*>(raw), static_cast<std::size_t>(bytes))) {
+            CutShort();
+        }
         std::uint64_t value = 0;
         for (int i = 0; i < bytes; ++i) {
-            value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in_[pos_++])) << (8 * i);
+            value |= static_cast<std::uint64_t>(raw[i]) << (8 * i);
         }
         return value;
     }
     std::uint32_t U32() { return static_cast<std::uint32_t>(Number(4)); }
     std::int64_t I64() { return static_cast<std::int64_t>(Number(8)); }
     std::string Text() {
-        const std::uint64_t length = Number(8);
-        Need(length);
-        std::string text = in_.substr(pos_, length);
-        pos_ += length;
+        const std::uint64_t length = Length();
+        std::string text(static_cast<std::size_t>(length), '\0');
+        if (!in_.Read(text.data(), text.size())) {
+            CutShort();
+        }
         return text;
     }
-    bool AtEnd() const { return pos_ == in_.size(); }
+    // Passes over a text and gives its length.
+    std::uint64_t SkipText() {
+        const std::uint64_t length = Length();
+        if (!in_.Skip(length)) {
+            CutShort();
+        }
+        return length;
+    }
+    bool AtEnd() const { return in_.Remaining() == 0; }
 
 private:
-    void Need(std::uint64_t count) const {
-        if (count > in_.size() - pos_) {
-            throw JarError(ExitCode::Fatal, "The archive is damaged: its structure is cut short.");
+    // A length is checked against what the file still holds before anything is
+    // made of that size.
+    std::uint64_t Length() {
+        const std::uint64_t length = Number(8);
+        if (length > in_.Remaining()) {
+            CutShort();
         }
+        return length;
     }
-    const std::string& in_;
-    std::size_t pos_ = kSignature.size();
+    FileSource& in_;
 };
 
 void EncodeChapter(Encoder& out, const Chapter& chapter) {
@@ -93,8 +113,7 @@ Chapter DecodeChapter(Decoder& in) {
     return chapter;
 }
 
-StoredFile DecodeFile(Decoder& in) {
-    StoredFile file;
+void DecodeHeader(Decoder& in, FileHeader& file) {
     file.name = in.Text();
     file.created = in.I64();
     file.modified = in.I64();
@@ -103,8 +122,46 @@ StoredFile DecodeFile(Decoder& in) {
     file.firstChapter = in.U32();
     file.lastChapter = in.U32();
     file.crc = in.U32();
+}
+
+void DecodeData(Decoder& in, StoredFile& file) {
     file.data = in.Text();
-    return file;
+}
+
+void DecodeData(Decoder& in, ListedFile& file) {
+    file.size = in.SkipText();
+}
+
+template <typename File>
+ArchiveOf<File> DecodeArchive(const std::string& path) {
+    FileSource source(path, "archive");
+    char signature[kSignature.size()];
+    if (!source.Read(signature, sizeof signature) || std::string_view(signature, sizeof signature) != kSignature) {
+        throw JarError(ExitCode::NotAnArchive, path + " is not an archive of this program.");
+    }
+    Decoder in(source);
+    if (in.U32() != kFormatVersion) {
+        throw JarError(ExitCode::NotAnArchive, path + " was written by another version.");
+    }
+    ArchiveOf<File> archive;
+    archive.created = in.I64();
+    archive.modified = in.I64();
+    archive.flags = in.U32();
+    archive.maxChapter = in.U32();
+    archive.comment = in.Text();
+    for (std::uint32_t n = in.U32(); n > 0; --n) {
+        archive.chapters.push_back(DecodeChapter(in));
+    }
+    for (std::uint32_t n = in.U32(); n > 0; --n) {
+        File file;
+        DecodeHeader(in, file);
+        DecodeData(in, file);
+        archive.files.push_back(std::move(file));
+    }
+    if (!in.AtEnd()) {
+        throw JarError(ExitCode::Fatal, "The archive is damaged: data follows its end.");
+    }
+    return archive;
 }
 
 }  // namespace
@@ -118,30 +175,11 @@ std::string ReadWholeFile(const std::string& path, const std::string& what) {
 }
 
 Archive ReadArchive(const std::string& path) {
-    const std::string bytes = ReadWholeFile(path, "archive");
-    if (bytes.compare(0, kSignature.size(), kSignature) != 0) {
-        throw JarError(ExitCode::NotAnArchive, path + " is not an archive of this program.");
-    }
-    Decoder in(bytes);
-    if (in.U32() != kFormatVersion) {
-        throw JarError(ExitCode::NotAnArchive, path + " was written by another version.");
-    }
-    Archive archive;
-    archive.created = in.I64();
-    archive.modified = in.I64();
-    archive.flags = in.U32();
-    archive.maxChapter = in.U32();
-    archive.comment = in.Text();
-    for (std::uint32_t n = in.U32(); n > 0; --n) {
-        archive.chapters.push_back(DecodeChapter(in));
-    }
-    for (std::uint32_t n = in.U32(); n > 0; --n) {
-        archive.files.push_back(DecodeFile(in));
-    }
-    if (!in.AtEnd()) {
-        throw JarError(ExitCode::Fatal, "The archive is damaged: data follows its end.");
-    }
-    return archive;
+    return DecodeArchive<StoredFile>(path);
+}
+
+ArchiveListing ReadArchiveListing(const std::string& path) {
+    return DecodeArchive<ListedFile>(path);
 }
 
 void WriteArchive(const std::string& path, const Archive& archive) {

@@ -21,7 +21,8 @@ struct Chapter {
     std::uint32_t flags = 0;
 };
 
-struct StoredFile {
+// A stored version without its data.
+struct FileHeader {
     std::string name;  // "/"-separated, never absolute
     std::int64_t created = 0;
     std::int64_t modified = 0;
@@ -30,22 +31,39 @@ struct StoredFile {
     std::uint32_t firstChapter = 0;
     std::uint32_t lastChapter = 0;
     std::uint32_t crc = 0;
+};
+
+struct StoredFile : FileHeader {
     std::string data;
 };
 
-struct Archive {
+// A stored version as the listings see it: the length of its data in place of the data.
+struct ListedFile : FileHeader {
+    std::uint64_t size = 0;
+};
+
+template <typename File>
+struct ArchiveOf {
     std::int64_t created = 0;
     std::int64_t modified = 0;
     std::uint32_t flags = 0;
     std::uint32_t maxChapter = 0;  // highest chapter ever made; numbers are not reused
     std::string comment;
     std::vector<Chapter> chapters;  // ascending numbers; a deleted chapter is absent
-    std::vector<StoredFile> files;
+    std::vector<File> files;
 };
 
-// Throws JarError: CannotOpen when the file cannot be read, NotAnArchive when it
-// does not begin with our signature, Fatal when its structure is cut short.
+using Archive = ArchiveOf<StoredFile>;
+using ArchiveListing = ArchiveOf<ListedFile>;
+
+// Both throw JarError: CannotOpen when the file cannot be read, NotAnArchive when
+// it does not begin with our signature, Fatal when its structure is cut short or
+// data follows its end.
 Archive ReadArchive(const std::string& path);
+
+// Reads the headers alone and passes over the file data, so a listing costs the
+// same whatever the size of the stored files.
+ArchiveListing ReadArchiveListing(const std::string& path);
 
 // Writes to a temporary file beside the archive and renames it over the old one,
 // so a failed write leaves the old archive intact. Throws JarError WriteError.

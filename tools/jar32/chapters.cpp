@@ -23,7 +23,7 @@ bool ChapterExists(const Archive& archive, std::uint32_t number) {
                        [number](const Chapter& chapter) { return chapter.number == number; });
 }
 
-bool Covers(const StoredFile& file, std::uint32_t chapter) {
+bool Covers(const FileHeader& file, std::uint32_t chapter) {
     return file.firstChapter <= chapter && chapter <= file.lastChapter;
 }
 
@@ -35,14 +35,8 @@ void TouchChapter(Archive& archive, std::uint32_t number, std::int64_t now) {
     }
 }
 
-bool RemoveFromLastChapter(Archive& archive, std::size_t index) {
-    StoredFile& file = archive.files[index];
-    if (file.firstChapter == file.lastChapter) {
-        archive.files.erase(archive.files.begin() + static_cast<std::ptrdiff_t>(index));
-        return true;
-    }
+void TakeOutOfLastChapter(FileHeader& file) {
     file.lastChapter -= 1;
-    return false;
 }
 
 void TrimRanges(Archive& archive) {

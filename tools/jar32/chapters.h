@@ -17,12 +17,13 @@ std::uint32_t EnsureCurrentChapter(Archive& archive, std::int64_t now);
 std::uint32_t OpenNewChapter(Archive& archive, std::int64_t now);
 
 bool ChapterExists(const Archive& archive, std::uint32_t number);
-bool Covers(const StoredFile& file, std::uint32_t chapter);
+bool Covers(const FileHeader& file, std::uint32_t chapter);
 void TouchChapter(Archive& archive, std::uint32_t number, std::int64_t now);
 
-// Takes the version out of the chapter at the end of its range; a version left
-// without chapters is removed. Returns whether the version was removed.
-bool RemoveFromLastChapter(Archive& archive, std::size_t index);
+// Takes the version out of the chapter at the end of its range. A version left
+// without chapters stays in place, so that places in the list keep their meaning,
+// until TrimRanges drops it.
+void TakeOutOfLastChapter(FileHeader& file);
 
 // Removes deleted chapters from both ends of every range and drops the versions
 // that no chapter holds any more.

@@ -11,6 +11,7 @@ namespace jar {
 namespace {
 
 // Takes the selected files out of the current chapter; older chapters keep them.
+// When nothing is selected the archive is left as it is.
 ExitCode DeleteSelected(const Request& request, const Selection& selection) {
     Archive archive = ReadArchive(request.archive);
     const std::uint32_t chapter = CurrentChapter(archive);
@@ -18,16 +19,15 @@ ExitCode DeleteSelected(const Request& request, const Selection& selection) {
     for (std::size_t i = archive.files.size(); i-- > 0;) {
         if (Covers(archive.files[i], chapter) && SelectsStoredName(selection, archive.files[i].name)) {
             std::cout << "Deleting " << archive.files[i].name << '\n';
-            RemoveFromLastChapter(archive, i);
+            TakeOutOfLastChapter(archive.files[i]);
             found = true;
         }
     }
+    if (!found) {
+        throw JarError(ExitCode::Warning, "No files found.");
+    }
     TouchChapter(archive, chapter, Now());
     SaveArchive(request, archive);
-    if (!found) {
-        std::cerr << "No files found.\n";
-        return ExitCode::Warning;
-    }
     return ExitCode::Success;
 }
 
@@ -50,7 +50,7 @@ ExitCode DeleteFiles(const Request& request) {
 }
 
 ExitCode DeleteAllFiles(const Request& request) {
-    return DeleteSelected(request, Selection{});
+    return DeleteSelected(request, EveryFile());
 }
 
 // A deleted chapter's number is not given again; versions keep the chapters of

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <unordered_set>
 
 #include "platform/files.h"
 #include "tools/jar32/crc32.h"
@@ -105,19 +106,17 @@ void ApplyStoredState(const std::string& path, const StoredFile& file) {
 }  // namespace
 
 std::vector<DiskFile> FindDiskFiles(const Selection& selection, const Options& options) {
-    const std::vector<std::string> masks =
-        selection.masks.empty() ? std::vector<std::string>{"*"} : selection.masks;
+    const std::vector<std::string> masks = selection.everything ? std::vector<std::string>{"*"} : selection.masks;
     std::vector<std::string> paths;
     for (const std::string& mask : masks) {
         FindForMask(mask, options.recurse, paths);
     }
     std::vector<DiskFile> files;
+    std::unordered_set<std::string> seen;
     for (const std::string& path : paths) {
-        const std::string stored = StoredNameOf(path, options.fullPath);
-        const bool seen = std::any_of(files.begin(), files.end(),
-                                      [&](const DiskFile& file) { return file.storedName == stored; });
-        if (!seen) {
-            files.push_back({path, stored});
+        std::string stored = StoredNameOf(path, options.fullPath);
+        if (seen.insert(stored).second) {
+            files.push_back({path, std::move(stored)});
         }
     }
     return files;

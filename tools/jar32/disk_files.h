@@ -16,8 +16,8 @@ struct DiskFile {
 };
 
 // The regular files the masks name, in name order within each folder; with -r the
-// masks also match in every subfolder. No selection means every file of the current
-// folder. The stored name is the path as given, or the absolute path with -jf, in
+// masks also match in every subfolder. Selecting every file means every file of the
+// current folder. The stored name is the path as given, or the absolute path with -jf, in
 // both cases without a leading "/" and without "." and ".." parts.
 std::vector<DiskFile> FindDiskFiles(const Selection& selection, const Options& options);
 

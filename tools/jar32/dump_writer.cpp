@@ -18,7 +18,7 @@ void Property(std::ostream& out, const char* key, const Value& value) {
     out << "  " << key << '=' << value << '\n';
 }
 
-void WriteArchiveSection(std::ostream& out, const std::string& name, const Archive& archive) {
+void WriteArchiveSection(std::ostream& out, const std::string& name, const ArchiveListing& archive) {
     out << "ARCHIVE=" << name << '\n';
     Property(out, "FLAGS", archive.flags);
     Property(out, "CREATED", DateTimeText(archive.created));
@@ -38,12 +38,12 @@ void WriteChapterSection(std::ostream& out, const Chapter& chapter) {
 }
 
 // ATTRIBUTES stands last: a reader takes the file's entry at that line.
-void WriteFileSection(std::ostream& out, const StoredFile& file) {
+void WriteFileSection(std::ostream& out, const ListedFile& file) {
     out << "FILE=" << file.name << '\n';
     Property(out, "CREATED", DateTimeText(file.created));
     Property(out, "MODIFIED", DateTimeText(file.modified));
     Property(out, "LASTACCESS", DateTimeText(file.accessed));
-    Property(out, "SIZE", file.data.size());
+    Property(out, "SIZE", file.size);
     Property(out, "CHAPTERSRANGE", std::to_string(file.firstChapter) + "-" + std::to_string(file.lastChapter));
     Property(out, "ATTRIBUTES", file.attributes);
 }
@@ -52,12 +52,12 @@ bool NamesDumpFile(const std::vector<std::string>& arguments) {
     return !arguments.empty() && arguments.front().find_first_of("*?!") == std::string::npos;
 }
 
-void WriteDump(std::ostream& out, const std::string& archiveName, const Archive& archive) {
+void WriteDump(std::ostream& out, const std::string& archiveName, const ArchiveListing& archive) {
     WriteArchiveSection(out, archiveName, archive);
     for (const Chapter& chapter : archive.chapters) {
         WriteChapterSection(out, chapter);
     }
-    for (const StoredFile& file : archive.files) {
+    for (const ListedFile& file : archive.files) {
         WriteFileSection(out, file);
     }
 }
@@ -67,7 +67,7 @@ void WriteDump(std::ostream& out, const std::string& archiveName, const Archive&
 // "lt archive DUMP" writes the dump file DUMP; without a dump name (or with masks in
 // its place) the dump goes to standard output.
 ExitCode ListTechnical(const Request& request) {
-    const Archive archive = ReadArchive(request.archive);
+    const ArchiveListing archive = ReadArchiveListing(request.archive);
     if (!NamesDumpFile(request.arguments)) {
         WriteDump(std::cout, request.archive, archive);
         return ExitCode::Success;

@@ -8,18 +8,19 @@
 #include "tools/jar32/commands.h"
 #include "tools/jar32/selection.h"
 #include "tools/jar32/disk_files.h"
+#include "tools/jar32/output_place.h"
 
 namespace jar {
 namespace {
 
-std::string TargetPath(const Request& request, const StoredFile& file, bool withPaths) {
-    const std::filesystem::path name(file.name);
-    const std::filesystem::path folder(request.options.outputFolder);
-    return (folder / (withPaths ? name : name.filename())).string();
+// The name below the output folder: the stored path, or the last part alone.
+std::string NameInFolder(const StoredFile& file, bool withPaths) {
+    return withPaths ? file.name : std::filesystem::path(file.name).filename().string();
 }
 
 ExitCode ExtractOne(const Request& request, const StoredFile& file, bool withPaths) {
-    if (!SafeStoredName(file.name)) {
+    const std::string& folder = request.options.outputFolder;
+    if (!SafeStoredName(file.name) || !StaysInsideFolder(folder, NameInFolder(file, withPaths))) {
         std::cerr << "Skipping " << file.name << ": the name leads outside the output folder.\n";
         return ExitCode::Warning;
     }
@@ -27,7 +28,7 @@ ExitCode ExtractOne(const Request& request, const StoredFile& file, bool withPat
         std::cerr << "CRC error in " << file.name << '\n';
         return ExitCode::CrcError;
     }
-    const std::string target = TargetPath(request, file, withPaths);
+    const std::string target = (std::filesystem::path(folder) / NameInFolder(file, withPaths)).string();
     if (platform::FileExists(target) && !request.options.assumeYes) {
         std::cerr << "Skipping " << target << ": it exists (-y overwrites).\n";
         return ExitCode::Warning;

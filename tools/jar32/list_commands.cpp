@@ -10,7 +10,7 @@
 namespace jar {
 namespace {
 
-std::string Range(const StoredFile& file) {
+std::string Range(const ListedFile& file) {
     return std::to_string(file.firstChapter) + "-" + std::to_string(file.lastChapter);
 }
 
@@ -20,35 +20,35 @@ std::string Hex(std::uint32_t value) {
     return text;
 }
 
-void ShortLine(const StoredFile& file) {
+void ShortLine(const ListedFile& file) {
     std::cout << file.name << '\n';
 }
 
-void ContentLine(const StoredFile& file) {
-    std::cout << file.name << "  " << file.data.size() << "  " << DateTimeText(file.modified) << "  chapters "
+void ContentLine(const ListedFile& file) {
+    std::cout << file.name << "  " << file.size << "  " << DateTimeText(file.modified) << "  chapters "
               << Range(file) << '\n';
 }
 
-void VerboseLine(const StoredFile& file) {
-    std::cout << file.name << "  " << file.data.size() << "  created " << DateTimeText(file.created)
+void VerboseLine(const ListedFile& file) {
+    std::cout << file.name << "  " << file.size << "  created " << DateTimeText(file.created)
               << "  modified " << DateTimeText(file.modified) << "  accessed " << DateTimeText(file.accessed)
               << "  attributes " << file.attributes << "  CRC " << Hex(file.crc) << "  chapters " << Range(file)
               << '\n';
 }
 
-ExitCode ListFiles(const Request& request, void (*line)(const StoredFile&)) {
-    const Archive archive = ReadArchive(request.archive);
+ExitCode ListFiles(const Request& request, void (*line)(const ListedFile&)) {
+    const ArchiveListing archive = ReadArchiveListing(request.archive);
     const Selection selection = ReadSelection(request.arguments);
     if (!archive.comment.empty()) {
         std::cout << archive.comment << '\n';
     }
     std::size_t count = 0;
     std::uint64_t total = 0;
-    for (const StoredFile& file : archive.files) {
+    for (const ListedFile& file : archive.files) {
         if (SelectsStoredName(selection, file.name)) {
             line(file);
             count += 1;
-            total += file.data.size();
+            total += file.size;
         }
     }
     std::cout << count << " file(s), " << total << " bytes\n";
@@ -70,7 +70,7 @@ ExitCode ListVerbose(const Request& request) {
 }
 
 ExitCode ListChapters(const Request& request) {
-    const Archive archive = ReadArchive(request.archive);
+    const ArchiveListing archive = ReadArchiveListing(request.archive);
     for (const Chapter& chapter : archive.chapters) {
         std::cout << "Chapter " << chapter.number << "  created " << DateTimeText(chapter.created)
                   << "  modified " << DateTimeText(chapter.modified) << '\n';

@@ -50,7 +50,14 @@ std::string_view LastPart(std::string_view name) {
 
 }  // namespace
 
+Selection EveryFile() {
+    return Selection{{}, true};
+}
+
 Selection ReadSelection(const std::vector<std::string>& words) {
+    if (words.empty()) {
+        return EveryFile();
+    }
     Selection selection;
     for (const std::string& word : words) {
         if (word.starts_with('!')) {
@@ -67,7 +74,7 @@ bool WildcardMatch(std::string_view mask, std::string_view name) {
 }
 
 bool SelectsStoredName(const Selection& selection, const std::string& storedName) {
-    if (selection.masks.empty()) {
+    if (selection.everything) {
         return true;
     }
     for (const std::string& mask : selection.masks) {

@@ -8,9 +8,14 @@
 
 namespace jar {
 
+// No names at all on the command line select every file; a list file is a
+// selection of its own, so an empty one selects nothing.
 struct Selection {
-    std::vector<std::string> masks;  // empty selects everything
+    std::vector<std::string> masks;
+    bool everything = false;
 };
+
+Selection EveryFile();
 
 // Throws JarError CannotOpen when a list file cannot be read.
 Selection ReadSelection(const std::vector<std::string>& words);

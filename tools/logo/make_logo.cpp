@@ -1,5 +1,7 @@
-// Draws the logo picture "Nuv.BMP": the letters "Nv" in the logo yellow on a teal
-// field, 100 x 100 pixels, written as a plain Windows 24-bit bitmap.
+// Draws the logo picture "Nuv.BMP": an abstract mark in the logo yellow on a teal
+// field, a disc ringed by eight dots, each with a dark shadow, 100 x 100 pixels,
+// written as a plain Windows 24-bit bitmap. The windows that show the picture lay
+// the product's letters over it, so the picture holds no letters of its own.
 //   make_logo <output file>
 #include <array>
 #include <cmath>
@@ -17,35 +19,31 @@ struct Colour {
 };
 
 constexpr Colour kField{0, 128, 128};
-constexpr Colour kLetters{246, 209, 40};
+constexpr Colour kMark{246, 209, 40};
 constexpr Colour kShadow{0, 0, 0};
 
-struct Stroke {
-    double x1, y1, x2, y2;
+struct Disc {
+    double x, y, radius;
 };
 
-// The letters as thick strokes, in pixel coordinates with y growing downwards.
-constexpr std::array<Stroke, 5> kStrokes{{
-    {18, 25, 18, 75},  // N: left stem
-    {18, 25, 46, 75},  // N: diagonal
-    {46, 25, 46, 75},  // N: right stem
-    {58, 45, 70, 75},  // v: left arm
-    {70, 75, 82, 45},  // v: right arm
+// The mark in pixel coordinates, y growing downwards: the centre disc, then the
+// dots at every eighth of a turn around it.
+constexpr std::array<Disc, 9> kDiscs{{
+    {50, 50, 14},
+    {82, 50, 6},
+    {72.6, 72.6, 6},
+    {50, 82, 6},
+    {27.4, 72.6, 6},
+    {18, 50, 6},
+    {27.4, 27.4, 6},
+    {50, 18, 6},
+    {72.6, 27.4, 6},
 }};
-constexpr double kHalfWidth = 4.5;
 constexpr double kShadowOffset = 2.0;
 
-double DistanceToStroke(double x, double y, const Stroke& s) {
-    const double dx = s.x2 - s.x1;
-    const double dy = s.y2 - s.y1;
-    double t = ((x - s.x1) * dx + (y - s.y1) * dy) / (dx * dx + dy * dy);
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    return std::hypot(x - (s.x1 + t * dx), y - (s.y1 + t * dy));
-}
-
-bool OnLetters(double x, double y) {
-    for (const Stroke& stroke : kStrokes) {
-        if (DistanceToStroke(x, y, stroke) <= kHalfWidth) {
+bool OnMark(double x, double y) {
+    for (const Disc& disc : kDiscs) {
+        if (std::hypot(x - disc.x, y - disc.y) < disc.radius) {
             return true;
         }
     }
@@ -53,10 +51,10 @@ bool OnLetters(double x, double y) {
 }
 
 Colour PixelAt(int x, int y) {
-    if (OnLetters(x, y)) {
-        return kLetters;
+    if (OnMark(x, y)) {
+        return kMark;
     }
-    return OnLetters(x - kShadowOffset, y - kShadowOffset) ? kShadow : kField;
+    return OnMark(x - kShadowOffset, y - kShadowOffset) ? kShadow : kField;
 }
 
 void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {

@@ -70,6 +70,53 @@ TEST_F(InterpreterTest, WithADesktopTheVisibleFormRunsInATerminalUntilThePersonL
     EXPECT_EQ(LoggedWords(), "a\tdir x/data.J\tdir x/my a&b.txt\n");
 }
 
+struct FailingTerminalCase {
+    const char* name;
+    const char* script;  // the body of the x-terminal-emulator double
+};
+
+const FailingTerminalCase kFailingTerminals[] = {
+    {"ExitsWithAnError", "echo 'cannot open display font' >&2; exit 1"},
+    {"DiesByASignal", "kill -SEGV $$"},
+    {"CannotBeRun", "exec /nonexistent/terminal"},
+};
+
+void PrintTo(const FailingTerminalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FailingTerminal : public InterpreterTest, public ::testing::WithParamInterface<FailingTerminalCase> {};
+
+TEST_P(FailingTerminal, TheLineRunsInTheInterpretersOwnConsole) {
+    WriteScript("bin/x-terminal-emulator", GetParam().script);
+
+    const ToolRun run = Interpret("START /B /WAIT CMD /K JAR32.EXE  a  \"dir x/data.J\" \"dir x/my a&b.txt\" ",
+                                  {{"DISPLAY", ":99"}, {"JAR32_STANDIN_EXIT", "4"}});
+
+    EXPECT_EQ(run.code, 4);
+    EXPECT_NE(run.output.find("The desktop terminal x-terminal-emulator did not start"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(ReadFile("starts.log").find('\n'), ReadFile("starts.log").size() - 1) << "JAR32.EXE ran once";
+    EXPECT_EQ(LoggedWords(), "a\tdir x/data.J\tdir x/my a&b.txt\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, FailingTerminal, ::testing::ValuesIn(kFailingTerminals),
+                         [](const ::testing::TestParamInfo<FailingTerminalCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(InterpreterTest, ATerminalThatRanTheLineIsNotTakenForAFailedOneWhateverItReturns) {
+    // Runs its -e command, then ends with its own error status.
+    WriteScript("bin/x-terminal-emulator", "[ \"$1\" = -e ] || exit 99; shift; \"$@\" < /dev/null; exit 3");
+
+    const ToolRun run = Interpret("START /B /WAIT CMD /K JAR32.EXE l data.J",
+                                  {{"DISPLAY", ":99"}, {"JAR32_STANDIN_EXIT", "0"}});
+
+    EXPECT_EQ(run.code, 3);
+    EXPECT_EQ(run.output.find("did not start"), std::string::npos) << run.output;
+    EXPECT_EQ(ReadFile("starts.log").find('\n'), ReadFile("starts.log").size() - 1) << "JAR32.EXE ran once";
+}
+
 TEST_F(InterpreterTest, StartsNotepadDetachedWithTheQuotedPathAsOneArgument) {
     EXPECT_EQ(Interpret("START /B NOTEPAD \"dir x/my a&b.txt\"").code, 0);
 

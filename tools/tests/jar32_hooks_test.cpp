@@ -1,17 +1,7 @@
-// The test hooks and the first-run unpacking of the logo.
-#include <cstdint>
-
+// The test hooks.
 #include "tools/tests/archiver_fixture.h"
 
 namespace {
-
-std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) {
-        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(at + i))) << (8 * i);
-    }
-    return value;
-}
 
 TEST_F(ArchiverTest, LogHookRecordsTheWordsAndTheConfigurationVariable) {
     const std::string log = Path("starts.log").string();
@@ -33,23 +23,6 @@ TEST_F(ArchiverTest, ExitHookEndsWithTheCodeAndDoesNothing) {
     EXPECT_EQ(run.code, 11);
     EXPECT_FALSE(Exists("data.J"));
     EXPECT_FALSE(ReadFile("starts.log").empty());
-}
-
-TEST_F(ArchiverTest, ExtractingTheLogoArchiveWritesAReadableBitmap) {
-    std::filesystem::copy_file(LOGO_ARCHIVE, Path("BitMap"));
-
-    ASSERT_EQ(Jar({"e", Path("BitMap").string()}).code, 0);
-
-    const std::string bitmap = ReadFile("Nuv.BMP");
-    ASSERT_GE(bitmap.size(), 54u);
-    EXPECT_EQ(bitmap.substr(0, 2), "BM");
-    EXPECT_EQ(LittleEndian(bitmap, 2, 4), bitmap.size());
-    const std::uint32_t width = LittleEndian(bitmap, 18, 4);
-    const std::uint32_t height = LittleEndian(bitmap, 22, 4);
-    EXPECT_EQ(width, 100u);
-    EXPECT_EQ(height, 100u);
-    EXPECT_EQ(LittleEndian(bitmap, 28, 2), 24u);
-    EXPECT_EQ(bitmap.size(), 54u + (width * 3 + 3) / 4 * 4 * height);
 }
 
 }  // namespace

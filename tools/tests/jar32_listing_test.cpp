@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <fstream>
 #include <regex>
 
 #include "tools/tests/archiver_fixture.h"
@@ -109,5 +110,43 @@ TEST_F(ArchiverTest, TechnicalListingWithoutDumpNameGoesToStandardOutput) {
     EXPECT_EQ(Sections(ParseDump(run.output), "FILE").size(), 1u);
     EXPECT_FALSE(Exists("*.*"));
 }
+
+struct DamagedStructureCase {
+    const char* name;
+    void (*damage)(const std::filesystem::path& archive);
+};
+
+const DamagedStructureCase kDamagedStructureCases[] = {
+    {"CutInTheLastFilesData",
+     [](const std::filesystem::path& a) { std::filesystem::resize_file(a, std::filesystem::file_size(a) - 3); }},
+    {"CutInTheFirstHeader", [](const std::filesystem::path& a) { std::filesystem::resize_file(a, 120); }},
+    {"DataAfterTheEnd", [](const std::filesystem::path& a) { std::ofstream(a, std::ios::app) << "more"; }},
+};
+
+void PrintTo(const DamagedStructureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DamagedStructure : public ArchiverTest, public ::testing::WithParamInterface<DamagedStructureCase> {};
+
+// The listings pass over the file data, yet still see where the archive ends.
+TEST_P(DamagedStructure, EveryListingEndsWithTheFatalCode) {
+    WriteFile("a.txt", "alpha");
+    WriteFile("b.txt", std::string(100000, 'b'));
+    ASSERT_EQ(Jar({"a", "data.J", "a.txt", "b.txt"}).code, 0);
+
+    GetParam().damage(Path("data.J"));
+
+    for (const char* command : {"lt", "l", "ls", "v", "lc"}) {
+        const ToolRun run = Jar({command, "data.J", "Quib.DMP"});
+        EXPECT_EQ(run.code, 2) << command << ": " << run.output;
+        EXPECT_NE(run.output.find("The archive is damaged"), std::string::npos) << command << ": " << run.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedStructure, ::testing::ValuesIn(kDamagedStructureCases),
+                         [](const ::testing::TestParamInfo<DamagedStructureCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
