@@ -255,13 +255,16 @@ void ControlPeer::ApplyColor()
     widget_->setAutoFillBackground(FillsBackground());
 }
 
+// The font colour is the text colour of an enabled control only: disabled, the
+// text is greyed the way the desktop greys it.
 void ControlPeer::ApplyFont()
 {
     widget_->setFont(ToQFont(control_.Font()));
     const QColor color = ToQColor(control_.Font().Color());
     QPalette palette = widget_->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, color);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, color);
     widget_->setPalette(palette);
 }
 
