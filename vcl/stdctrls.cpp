@@ -258,6 +258,7 @@ void TBitBtn::SetKind(TBitBtnKind k)
     }
     SetDefault(k == bkOK || k == bkYes);
     SetCancel(k == bkCancel || k == bkNo);
+    Changed(Prop::Style);
 }
 
 void TBitBtn::Click()
