@@ -49,29 +49,47 @@ std::string FirstLine(const std::string& text)
 
 void TEdit::KeyAction(Word key, char ch, TShiftState shift)
 {
-    if (ch == 0) {
-        for (const KeyCommand& k : kKeyCommands)
-            if (k.key == key && shift.count(k.modifier)) return (this->*k.command)();
-        if (IsCaretKey(key)) return MoveCaret(key, shift.count(ssShift) != 0);
-    } else {
-        for (const CharCommand& c : kCharCommands)
-            if (c.ch == ch) return (this->*c.command)();
+    if (RunsCommand(key, ch, shift) || readOnly_) return;
+    if (ch == '\b' || (ch == 0 && key == VK_DELETE)) Erase(ch == '\b');
+    else if (static_cast<unsigned char>(ch) >= ' ') Type(ch);
+}
+
+// The clipboard keys, select all and the caret keys; true when key was one.
+bool TEdit::RunsCommand(Word key, char ch, TShiftState shift)
+{
+    if (ch != 0) {
+        for (const CharCommand& c : kCharCommands) {
+            if (c.ch != ch) continue;
+            (this->*c.command)();
+            return true;
+        }
+        return false;
     }
-    if (readOnly_) return;
-    const bool erases = ch == '\b' || (ch == 0 && key == VK_DELETE);
-    if (erases && selLength_ > 0) return ReplaceSelection("");
+    for (const KeyCommand& k : kKeyCommands) {
+        if (k.key != key || !shift.count(k.modifier)) continue;
+        (this->*k.command)();
+        return true;
+    }
+    if (!IsCaretKey(key)) return false;
+    MoveCaret(key, shift.count(ssShift) != 0);
+    return true;
+}
+
+// Backspace erases before the caret, Delete after it; either erases a selection.
+void TEdit::Erase(bool backwards)
+{
+    if (selLength_ > 0) return ReplaceSelection("");
     const std::string& t = Text();
     const std::size_t caret = std::min(static_cast<std::size_t>(selStart_), t.size());
-    if (ch == 0) {
-        if (key == VK_DELETE && caret < t.size()) ReplaceByPerson(t.substr(0, caret) + t.substr(caret + 1), static_cast<int>(caret));
-        return;
-    }
-    if (ch == '\b') {
-        if (caret > 0) ReplaceByPerson(t.substr(0, caret - 1) + t.substr(caret), static_cast<int>(caret) - 1);
-        return;
-    }
-    if (static_cast<unsigned char>(ch) < ' ') return;
-    if (maxLength_ > 0 && static_cast<int>(t.size()) - selLength_ >= maxLength_) return;
+    if (backwards && caret > 0)
+        ReplaceByPerson(t.substr(0, caret - 1) + t.substr(caret), static_cast<int>(caret) - 1);
+    else if (!backwards && caret < t.size())
+        ReplaceByPerson(t.substr(0, caret) + t.substr(caret + 1), static_cast<int>(caret));
+}
+
+void TEdit::Type(char ch)
+{
+    if (maxLength_ > 0 && static_cast<int>(Text().size()) - selLength_ >= maxLength_) return;
     ReplaceSelection(std::string(1, ch));
 }
 

@@ -78,9 +78,12 @@ protected:
 
 private:
     void ReplaceByPerson(const std::string& text, int caret);
+    bool RunsCommand(Word key, char ch, TShiftState shift);
+    void Erase(bool backwards);
+    void Type(char ch);
+    void MoveCaret(Word key, bool extend);
     // Puts text in place of the selection, the caret behind it.
     void ReplaceSelection(const std::string& text);
-    void MoveCaret(Word key, bool extend);
     bool readOnly_ = false;
     char passwordChar_ = '\0';
     int maxLength_ = 0;

@@ -37,7 +37,8 @@ void SaveMainWindowPages(const std::filesystem::path& folder)
     FormMain->ShowForm();
     for (int index = 0; index < FormMain->PageControl->PageCount(); ++index) {
         FormMain->PageControl->SetActivePageIndex(index);
-        vclqt::SaveWindowPicture(*FormMain, folder / ("convert-main-" + FormMain->PageControl->Pages(index)->Name() + ".png"));
+        const std::string page = FormMain->PageControl->Pages(index)->Name();
+        vclqt::SaveWindowPicture(*FormMain, folder / ("convert-main-" + page + ".png"));
     }
 }
 
