@@ -450,6 +450,12 @@ void TWinControl::KeyAction(Word, char, TShiftState) {}
 // character runs) is shown and the next message still comes.
 void TWinControl::UserKey(Word key, char ch, TShiftState shift)
 {
+    UserKeyDown(key, ch, shift);
+    UserKeyUp(key, shift);
+}
+
+void TWinControl::UserKeyDown(Word key, char ch, TShiftState shift)
+{
     if (!ReachableByUser()) return;
     bool pressedButton = false;
     UserAction([&] {
@@ -465,6 +471,11 @@ void TWinControl::UserKey(Word key, char ch, TShiftState shift)
             KeyPress(c);
             if (c != 0) KeyAction(key, c, shift);
         });
+}
+
+void TWinControl::UserKeyUp(Word key, TShiftState shift)
+{
+    if (!ReachableByUser()) return;
     UserAction([&] {
         Word up = key;
         KeyUp(up, shift);

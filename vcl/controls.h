@@ -228,6 +228,11 @@ public:
     // A whole key stroke of the person: key down, key press (for a character, which a
     // handler may change or swallow), the control's own action, key up.
     void UserKey(Word key, char ch = 0, TShiftState shift = {});
+    // The two halves of a stroke as a keyboard delivers them: the press (key down,
+    // key press, the control's own action; again for each repeat while the key is
+    // held) and the release (key up).
+    void UserKeyDown(Word key, char ch = 0, TShiftState shift = {});
+    void UserKeyUp(Word key, TShiftState shift = {});
     // Types each character of text as a key stroke.
     void UserType(const std::string& text);
     // The person moves the focus here (a click, Tab).

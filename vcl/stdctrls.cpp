@@ -1,6 +1,7 @@
 #include "vcl/stdctrls.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "vcl/forms.h"
 #include "vcl/streaming.h"
@@ -86,12 +87,25 @@ void TEdit::SetSelStart(int v)
 {
     selStart_ = std::clamp(v, 0, static_cast<int>(Text().size()));
     selLength_ = 0;
+    caretAtStart_ = false;
     Changed(Prop::Selection);
 }
 
 void TEdit::SetSelLength(int v)
 {
     selLength_ = std::clamp(v, 0, static_cast<int>(Text().size()) - selStart_);
+    caretAtStart_ = false;
+    Changed(Prop::Selection);
+}
+
+void TEdit::Select(int anchor, int caret)
+{
+    const int size = static_cast<int>(Text().size());
+    anchor = std::clamp(anchor, 0, size);
+    caret = std::clamp(caret, 0, size);
+    selStart_ = std::min(anchor, caret);
+    selLength_ = std::abs(caret - anchor);
+    caretAtStart_ = caret < anchor;
     Changed(Prop::Selection);
 }
 
@@ -102,8 +116,7 @@ std::string TEdit::SelText() const
 
 void TEdit::SelectAll()
 {
-    selStart_ = 0;
-    SetSelLength(static_cast<int>(Text().size()));
+    Select(0, static_cast<int>(Text().size()));
 }
 
 void TEdit::Change()
@@ -117,6 +130,7 @@ void TEdit::TextChanged()
     if (!typing_) {
         selStart_ = 0;
         selLength_ = 0;
+        caretAtStart_ = false;
         Changed(Prop::Selection);
     }
     modified_ = typing_;
@@ -128,6 +142,7 @@ void TEdit::ReplaceByPerson(const std::string& text, int caret)
     typing_ = true;
     selStart_ = caret;
     selLength_ = 0;
+    caretAtStart_ = false;
     try {
         SetText(text);
     } catch (...) {
@@ -136,36 +151,6 @@ void TEdit::ReplaceByPerson(const std::string& text, int caret)
     }
     typing_ = false;
     Changed(Prop::Selection);
-}
-
-void TEdit::KeyAction(Word key, char ch, TShiftState)
-{
-    const std::string& t = Text();
-    const std::size_t start = static_cast<std::size_t>(std::min<int>(selStart_, static_cast<int>(t.size())));
-    const std::size_t len = std::min<std::size_t>(static_cast<std::size_t>(selLength_), t.size() - start);
-    const int end = static_cast<int>(t.size());
-    if (ch == 0) {
-        switch (key) {
-        case VK_LEFT: SetSelStart(selStart_ - 1); return;
-        case VK_RIGHT: SetSelStart(selStart_ + 1); return;
-        case VK_HOME: SetSelStart(0); return;
-        case VK_END: SetSelStart(end); return;
-        case VK_DELETE:
-            if (readOnly_ || start >= t.size()) return;
-            ReplaceByPerson(t.substr(0, start) + t.substr(start + std::max<std::size_t>(len, 1)), static_cast<int>(start));
-            return;
-        default: return;
-        }
-    }
-    if (readOnly_) return;
-    if (ch == '\b') {
-        if (len > 0) ReplaceByPerson(t.substr(0, start) + t.substr(start + len), static_cast<int>(start));
-        else if (start > 0) ReplaceByPerson(t.substr(0, start - 1) + t.substr(start), static_cast<int>(start) - 1);
-        return;
-    }
-    if (static_cast<unsigned char>(ch) < ' ') return;
-    if (maxLength_ > 0 && static_cast<int>(t.size() - len) >= maxLength_) return;
-    ReplaceByPerson(t.substr(0, start) + ch + t.substr(start + len), static_cast<int>(start) + 1);
 }
 
 // ---- buttons ----
@@ -273,6 +258,7 @@ void TBitBtn::SetKind(TBitBtnKind k)
     }
     SetDefault(k == bkOK || k == bkYes);
     SetCancel(k == bkCancel || k == bkNo);
+    Changed(Prop::Style);
 }
 
 void TBitBtn::Click()

@@ -54,6 +54,17 @@ public:
     void SetSelLength(int v);
     std::string SelText() const;
     void SelectAll();
+    // The caret stands at one end of the selection, the anchor at the other.
+    int Caret() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
+    // Selects from anchor to caret, in either order; the caret ends at caret.
+    void Select(int anchor, int caret);
+    // A password edit gives nothing to the clipboard; a read-only one takes
+    // nothing from it. Pasted text ends at its first line break and is cut to
+    // MaxLength.
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+    void ClearSelection();
     void Clear() { SetText(""); }
     bool Modified() const { return modified_; }
     void SetModified(bool v) { modified_ = v; }
@@ -67,6 +78,12 @@ protected:
 
 private:
     void ReplaceByPerson(const std::string& text, int caret);
+    bool RunsCommand(Word key, char ch, TShiftState shift);
+    void Erase(bool backwards);
+    void Type(char ch);
+    void MoveCaret(Word key, bool extend);
+    // Puts text in place of the selection, the caret behind it.
+    void ReplaceSelection(const std::string& text);
     bool readOnly_ = false;
     char passwordChar_ = '\0';
     int maxLength_ = 0;
@@ -74,6 +91,7 @@ private:
     int selLength_ = 0;
     bool modified_ = false;
     bool typing_ = false;
+    bool caretAtStart_ = false;
 };
 
 class TButtonControl : public TWinControl {

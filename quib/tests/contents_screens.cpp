@@ -3,7 +3,6 @@
 //
 //     contents_screens FOLDER
 #include <QApplication>
-#include <QPixmap>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +15,7 @@
 #include "quib/window/main.h"
 #include "vcl/grids.h"
 #include "vcl/qt/install.h"
-#include "vcl/qt/peer_factory.h"
+#include "vcl/qt/window_picture.h"
 #include "vcl/sysutils_exceptions.h"
 
 namespace {
@@ -48,13 +47,6 @@ std::filesystem::path MakeArchive(const std::filesystem::path& folder)
     return archive;
 }
 
-void Save(const TForm& form, const std::filesystem::path& picture)
-{
-    QCoreApplication::processEvents();
-    if (!vclqt::WidgetOf(form)->grab().save(QString::fromStdString(picture.string()), "PNG"))
-        throw Exception("Cannot write " + picture.string());
-}
-
 void SaveListing(const std::filesystem::path& folder)
 {
     const std::filesystem::path program = folder / "listing-program";
@@ -71,7 +63,7 @@ void SaveListing(const std::filesystem::path& folder)
     FormMain->edArchive->UserType(archive.string());
     FormMain->edArchive->UserKey(VK_RETURN, '\r');
     FormMain->stChapter->UserSelectCell(0, 1);
-    Save(*FormMain, folder / "main-taView-listing.png");
+    vclqt::SaveWindowPicture(*FormMain, folder / "main-taView-listing.png");
 }
 
 }  // namespace

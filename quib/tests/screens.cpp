@@ -3,7 +3,6 @@
 //
 //     quib_screens FOLDER
 #include <QApplication>
-#include <QPixmap>
 #include <cstdio>
 #include <filesystem>
 
@@ -12,17 +11,10 @@
 #include "platform/files.h"
 #include "quib/window/main.h"
 #include "vcl/qt/install.h"
-#include "vcl/qt/peer_factory.h"
+#include "vcl/qt/window_picture.h"
 #include "vcl/sysutils_exceptions.h"
 
 namespace {
-
-void Save(const TForm& form, const std::filesystem::path& picture)
-{
-    QCoreApplication::processEvents();
-    if (!vclqt::WidgetOf(form)->grab().save(QString::fromStdString(picture.string()), "PNG"))
-        throw Exception("Cannot write " + picture.string());
-}
 
 // The windows read the logo from the program's directory: give them one.
 void PlaceProgramWithLogo(const std::filesystem::path& folder)
@@ -40,18 +32,8 @@ void SaveMainWindowPages(const std::filesystem::path& folder)
     FormMain->ShowForm();
     for (int index = 0; index < FormMain->book->PageCount(); ++index) {
         FormMain->book->SetActivePageIndex(index);
-        Save(*FormMain, folder / ("main-" + FormMain->book->Pages(index)->Name() + ".png"));
+        vclqt::SaveWindowPicture(*FormMain, folder / ("main-" + FormMain->book->Pages(index)->Name() + ".png"));
     }
-}
-
-template <class T>
-void SaveWindow(T*& form, const std::filesystem::path& picture)
-{
-    Application->CreateForm(form);
-    form->ShowForm();
-    Save(*form, picture);
-    delete form;
-    form = nullptr;
 }
 
 }  // namespace
@@ -68,8 +50,8 @@ int main(int argc, char** argv)
         const std::filesystem::path folder = argv[1];
         PlaceProgramWithLogo(folder / "program");
         SaveMainWindowPages(folder);
-        SaveWindow(FormSplash, folder / "splash.png");
-        SaveWindow(FormAbout, folder / "about.png");
+        vclqt::SaveNewWindowPicture(FormSplash, folder / "splash.png");
+        vclqt::SaveNewWindowPicture(FormAbout, folder / "about.png");
     } catch (const Exception& e) {
         std::fprintf(stderr, "quib_screens: %s\n", e.Message().c_str());
         return 1;

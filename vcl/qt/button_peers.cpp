@@ -1,6 +1,7 @@
 #include "vcl/qt/button_peers.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -38,25 +39,46 @@ void ApplyAlignment(QWidget& w, TAlignment a)
     w.setLayoutDirection(a == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
+// The desktop's picture for each kind. It has none of its own for Abort, Retry,
+// Ignore and All: those take the nearest picture it has, All the OK mark twice.
 struct KindGlyph {
     TBitBtnKind kind;
     QStyle::StandardPixmap pixmap;
+    bool twice;
 };
 
 const KindGlyph kKindGlyphs[] = {
-    {bkOK, QStyle::SP_DialogOkButton},       {bkCancel, QStyle::SP_DialogCancelButton},
-    {bkHelp, QStyle::SP_DialogHelpButton},   {bkYes, QStyle::SP_DialogYesButton},
-    {bkNo, QStyle::SP_DialogNoButton},       {bkClose, QStyle::SP_DialogCloseButton},
-    {bkAbort, QStyle::SP_DialogAbortButton}, {bkRetry, QStyle::SP_DialogRetryButton},
-    {bkIgnore, QStyle::SP_DialogIgnoreButton}, {bkAll, QStyle::SP_DialogYesToAllButton},
+    {bkOK, QStyle::SP_DialogOkButton, false},         {bkCancel, QStyle::SP_DialogCancelButton, false},
+    {bkHelp, QStyle::SP_DialogHelpButton, false},     {bkYes, QStyle::SP_DialogYesButton, false},
+    {bkNo, QStyle::SP_DialogNoButton, false},         {bkClose, QStyle::SP_DialogCloseButton, false},
+    {bkAbort, QStyle::SP_BrowserStop, false},         {bkRetry, QStyle::SP_BrowserReload, false},
+    {bkIgnore, QStyle::SP_MediaSkipForward, false},   {bkAll, QStyle::SP_DialogOkButton, true},
 };
+
+constexpr int kGlyphSize = 16;
+constexpr int kHalfGlyphOffset = 5;
+
+// Two smaller copies, the second lower and to the right.
+QIcon Doubled(const QIcon& icon)
+{
+    QPixmap pixmap(kGlyphSize, kGlyphSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QPixmap copy = icon.pixmap(kGlyphSize - kHalfGlyphOffset);
+    painter.drawPixmap(0, 0, copy);
+    painter.drawPixmap(kHalfGlyphOffset, kHalfGlyphOffset, copy);
+    return QIcon(pixmap);
+}
 
 QIcon GlyphOf(const TButton& button, const QWidget& widget)
 {
     const auto* bit = dynamic_cast<const TBitBtn*>(&button);
     if (!bit) return {};
-    for (const KindGlyph& g : kKindGlyphs)
-        if (g.kind == bit->Kind()) return widget.style()->standardIcon(g.pixmap);
+    for (const KindGlyph& g : kKindGlyphs) {
+        if (g.kind != bit->Kind()) continue;
+        const QIcon icon = widget.style()->standardIcon(g.pixmap);
+        return g.twice ? Doubled(icon) : icon;
+    }
     return {};
 }
 

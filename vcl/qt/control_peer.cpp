@@ -51,6 +51,20 @@ bool PassedOnByChild(const QWidget& source, const QPoint& at)
     return false;
 }
 
+// A key is the control's when its widget has the focus, or when the widget is a
+// window with nothing inside it focused: the keys sent to the window then come to
+// the window itself. A key that a child's widget leaves travels on to the
+// parents, where it is no key of theirs.
+bool KeysSentTo(const QWidget& w)
+{
+    return w.hasFocus() || (w.isWindow() && !w.focusWidget());
+}
+
+bool IsTab(const QKeyEvent& e)
+{
+    return e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab;
+}
+
 bool IsMouseButtonEvent(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
@@ -83,7 +97,8 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: return MousePress(*source, static_cast<QMouseEvent&>(*event));
     case QEvent::MouseButtonRelease: return MouseRelease(*source, static_cast<QMouseEvent&>(*event));
     case QEvent::MouseButtonDblClick: return MouseDouble(*source, static_cast<QMouseEvent&>(*event));
-    case QEvent::KeyPress: return source->hasFocus() && Key(static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyPress: return KeysSentTo(*source) && KeyPress(static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyRelease: return KeysSentTo(*source) && KeyRelease(static_cast<QKeyEvent&>(*event));
     case QEvent::ContextMenu: return ContextMenu(*event);
     case QEvent::FocusIn: FocusIn(); return false;
     default: return false;
@@ -136,20 +151,28 @@ bool ControlInput::MouseDouble(QWidget& source, QMouseEvent& e)
     return button != nullptr;
 }
 
-// A whole key stroke goes to the model at the press, for the focused control only
-// (a key its widget leaves travels on to the parents). Keys of a control that does
-// its own editing stop there; Tab still moves the focus.
-bool ControlInput::Key(QKeyEvent& e)
+// Key down and key press go to the model at the press, again at each repeat
+// while the key is held; key up at the release. Keys of a control that does its
+// own editing stop there; Tab still moves the focus.
+bool ControlInput::KeyPress(QKeyEvent& e)
 {
     auto* w = dynamic_cast<TWinControl*>(control_);
     if (!w) return false;
-    const std::string text = e.modifiers() & Qt::AltModifier ? std::string() : FromQString(e.text());
-    const Word key = ToVirtualKey(e.key(), text);
-    const TShiftState shift = ToShiftState(e.modifiers());
+    const std::string text = CharacterOf(e);
     if (text.size() > 1) w->UserType(text);
-    else w->UserKey(key, text.empty() ? '\0' : text[0], shift);
-    const bool tab = e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab;
-    return ownsKeys_ && !tab;
+    else w->UserKeyDown(ToVirtualKey(e.key(), text), text.empty() ? '\0' : text[0], ToShiftState(e.modifiers()));
+    return ownsKeys_ && !IsTab(e);
+}
+
+// A held key repeats with releases of its own in between, which are no release
+// of the key. A text of several characters was typed whole at the press.
+bool ControlInput::KeyRelease(QKeyEvent& e)
+{
+    auto* w = dynamic_cast<TWinControl*>(control_);
+    if (!w) return false;
+    const std::string text = CharacterOf(e);
+    if (!e.isAutoRepeat() && text.size() <= 1) w->UserKeyUp(ToVirtualKey(e.key(), text), ToShiftState(e.modifiers()));
+    return ownsKeys_ && !IsTab(e);
 }
 
 // The control's pop-up menu, or its parent's: never a built-in menu of Qt.
@@ -232,13 +255,16 @@ void ControlPeer::ApplyColor()
     widget_->setAutoFillBackground(FillsBackground());
 }
 
+// The font colour is the text colour of an enabled control only: disabled, the
+// text is greyed the way the desktop greys it.
 void ControlPeer::ApplyFont()
 {
     widget_->setFont(ToQFont(control_.Font()));
     const QColor color = ToQColor(control_.Font().Color());
     QPalette palette = widget_->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, color);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, color);
     widget_->setPalette(palette);
 }
 

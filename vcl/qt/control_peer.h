@@ -27,7 +27,8 @@ private:
     bool MousePress(QWidget& source, QMouseEvent& e);
     bool MouseRelease(QWidget& source, QMouseEvent& e);
     bool MouseDouble(QWidget& source, QMouseEvent& e);
-    bool Key(QKeyEvent& e);
+    bool KeyPress(QKeyEvent& e);
+    bool KeyRelease(QKeyEvent& e);
     bool ContextMenu(QEvent& e);
     void FocusIn();
     QPoint ModelPoint(QWidget& source, QMouseEvent& e) const;

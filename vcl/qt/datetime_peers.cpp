@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <cmath>
 
+#include "vcl/qt/date_formats.h"
+#include "vcl/sysutils_dates.h"
+
 namespace vclqt {
 
 namespace {
@@ -50,12 +53,15 @@ void DateTimePeer::ShowValue()
     syncing_ = false;
 }
 
+// A short date shows as the run time's short date format, the one DateToStr
+// writes, which stands for the locale's short date.
 void DateTimePeer::ApplyStyle()
 {
-    const QLocale::FormatType length = picker_.DateFormat() == dfLong ? QLocale::LongFormat : QLocale::ShortFormat;
     const QLocale locale;
-    widget_->setDisplayFormat(picker_.Kind() == dtkTime ? locale.timeFormat(QLocale::ShortFormat)
-                                                        : locale.dateFormat(length));
+    QString format = ToQtDisplayFormat(ShortDateFormat);
+    if (picker_.Kind() == dtkTime) format = locale.timeFormat(QLocale::ShortFormat);
+    else if (picker_.DateFormat() == dfLong) format = locale.dateFormat(QLocale::LongFormat);
+    widget_->setDisplayFormat(format);
     widget_->setCalendarPopup(picker_.Kind() == dtkDate && picker_.DateMode() == dmComboBox);
 }
 

@@ -38,15 +38,18 @@ void EditPeer::ApplyText()
     ApplySelection();
 }
 
+// The caret is shown at the end of the selection where the model has it.
 void EditPeer::ApplySelection()
 {
     if (syncing_) return;
     syncing_ = true;
     const std::string& text = edit_.Text();
-    const int start = QtPosition(text, edit_.SelStart());
-    const int end = QtPosition(text, edit_.SelStart() + edit_.SelLength());
-    if (end > start) widget_->setSelection(start, end - start);
-    else widget_->setCursorPosition(start);
+    const int start = edit_.SelStart();
+    const int end = start + edit_.SelLength();
+    const int caret = QtPosition(text, edit_.Caret());
+    const int anchor = QtPosition(text, edit_.Caret() == start ? end : start);
+    if (anchor != caret) widget_->setSelection(anchor, caret - anchor);
+    else widget_->setCursorPosition(caret);
     syncing_ = false;
 }
 
@@ -55,12 +58,11 @@ void EditPeer::SelectionByPerson()
     if (syncing_) return;
     syncing_ = true;
     const QString text = widget_->text();
-    const bool selected = widget_->hasSelectedText();
-    const int start = selected ? widget_->selectionStart() : widget_->cursorPosition();
-    const int length = selected ? static_cast<int>(widget_->selectedText().size()) : 0;
-    const int byteStart = BytePosition(text, start);
-    edit_.SetSelStart(byteStart);
-    edit_.SetSelLength(BytePosition(text, start + length) - byteStart);
+    const int caret = widget_->cursorPosition();
+    int anchor = caret;
+    if (widget_->hasSelectedText())
+        anchor = widget_->selectionStart() == caret ? widget_->selectionEnd() : widget_->selectionStart();
+    edit_.Select(BytePosition(text, anchor), BytePosition(text, caret));
     syncing_ = false;
 }
 

@@ -15,15 +15,19 @@ struct FamilyMapping {
     const char* formName;
     QFont::StyleHint hint;
     const char* family;  // nullptr: the system's own sans serif
-    // The classic dialog font is narrower than today's sans serifs; texts placed
-    // for it fit their places in a semi-condensed face.
+    // The faces the forms were laid out in are narrower than the free faces that
+    // stand in for them here; each is stretched to the width of the face it stands
+    // for, so that texts keep to their places (a caption ends before the label
+    // beside it starts).
     int stretch;
 };
 
+constexpr int kTimesStretch = 70;
+
 const FamilyMapping kFamilies[] = {
     {"MS Sans Serif", QFont::SansSerif, nullptr, QFont::SemiCondensed},
-    {"Arial", QFont::SansSerif, "Sans Serif", QFont::Unstretched},
-    {"Times New Roman", QFont::Serif, "Serif", QFont::Unstretched},
+    {"Arial", QFont::SansSerif, "Sans Serif", QFont::SemiCondensed},
+    {"Times New Roman", QFont::Serif, "Serif", kTimesStretch},
     {"Courier New", QFont::TypeWriter, "Monospace", QFont::Unstretched},
     {"Symbol", QFont::Serif, "Serif", QFont::Unstretched},
 };

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 #include <functional>
 
 #include "vcl/qt/qt_text.h"
@@ -42,7 +43,36 @@ protected:
         return currentIndex();
     }
 
+    // Whole columns and rows from the first one shown, as the model's grid shows
+    // them, also at the end of the scroll range, where the view itself would
+    // align the last column with the right edge and cut the first one shown.
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QTableView::scrollContentsBy(dx, dy);
+        AlignToFirstShown();
+    }
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        AlignToFirstShown();
+    }
+
 private:
+    void AlignToFirstShown()
+    {
+        const bool columns = AlignHeader(*horizontalHeader(), *horizontalScrollBar());
+        const bool rows = AlignHeader(*verticalHeader(), *verticalScrollBar());
+        if (columns || rows) viewport()->update();
+    }
+    static bool AlignHeader(QHeaderView& header, const QScrollBar& bar)
+    {
+        if (header.count() == 0) return false;
+        const int wanted = header.sectionPosition(header.logicalIndex(std::min(bar.value(), header.count() - 1)));
+        if (header.offset() == wanted) return false;
+        header.setOffset(wanted);
+        return true;
+    }
+
     bool keying_ = false;
 };
 

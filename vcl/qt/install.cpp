@@ -1,11 +1,14 @@
 #include "vcl/qt/install.h"
 
+#include <QClipboard>
 #include <QScreen>
 
+#include "vcl/clipbrd.h"
 #include "vcl/forms.h"
 #include "vcl/qt/cursors.h"
 #include "vcl/qt/fonts.h"
 #include "vcl/qt/qt_interaction.h"
+#include "vcl/qt/qt_text.h"
 
 namespace vclqt {
 
@@ -15,6 +18,8 @@ void Install(QApplication& app)
     app.setQuitOnLastWindowClosed(false);
     Application->SetInteraction(std::make_unique<QtInteraction>());
     SetTextMeasurer(MeasureText);
+    SetClipboardStore({[] { return FromQString(QGuiApplication::clipboard()->text()); },
+                       [](const std::string& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }});
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         Screen->SetSize(screen->size().width(), screen->size().height());
     Screen->OnCursorChange = FollowScreenCursor;

@@ -1,5 +1,9 @@
 #include "vcl/qt/keys.h"
 
+#include <cctype>
+
+#include "vcl/qt/qt_text.h"
+
 namespace vclqt {
 
 namespace {
@@ -45,6 +49,16 @@ Word ToVirtualKey(int qtKey, const std::string& text)
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return static_cast<Word>(qtKey);
     return text.size() == 1 ? KeyCodeOfChar(text[0]) : 0;
+}
+
+std::string CharacterOf(const QKeyEvent& e)
+{
+    if (e.modifiers() & Qt::AltModifier) return {};
+    const std::string text = FromQString(e.text());
+    const bool letter = text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]));
+    if ((e.modifiers() & Qt::ControlModifier) && letter)
+        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])) - '@'));
+    return text;
 }
 
 TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)

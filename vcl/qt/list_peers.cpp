@@ -1,7 +1,9 @@
 #include "vcl/qt/list_peers.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <functional>
 
 #include "vcl/filectrl.h"
@@ -61,6 +63,34 @@ private:
     }
 };
 
+// Each item of a folder list stands one indent further right than its parent:
+// the folders of the path one level each, the subfolders of the folder shown all
+// one level below it.
+constexpr int kFolderLevelRole = Qt::UserRole;
+constexpr int kFolderIndent = 8;
+
+class FolderIndentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->rect.adjust(index.data(kFolderLevelRole).toInt() * kFolderIndent, 0, 0, 0);
+    }
+};
+
+// An open folder for each folder of the path, a closed one for each subfolder.
+QVariant FolderData(const TDirectoryListBox& folders, int row, int role)
+{
+    const bool open = row < folders.OpenCount();
+    if (role == kFolderLevelRole) return open ? row : folders.OpenCount();
+    if (role == Qt::DecorationRole)
+        return QApplication::style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
+    return {};
+}
+
 }  // namespace
 
 // ---- ListModel ----
@@ -74,6 +104,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= list_.Count()) return {};
     if (role == Qt::DisplayRole) return ToQString(list_.Items()[index.row()]);
+    if (const auto* folders = dynamic_cast<const TDirectoryListBox*>(&list_))
+        return FolderData(*folders, index.row(), role);
     const auto* checks = dynamic_cast<const TCheckListBox*>(&list_);
     if (role == Qt::CheckStateRole && checks) return checks->Checked(index.row()) ? Qt::Checked : Qt::Unchecked;
     return {};
@@ -107,6 +139,7 @@ ListPeer::ListPeer(TCustomListBox& list, QWidget* host)
     view_->setUniformItemSizes(true);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    if (dynamic_cast<TDirectoryListBox*>(&list)) view_->setItemDelegate(new FolderIndentDelegate(view_));
     static_cast<ModelListView*>(view_)->pick =
         Guarded([this](int row, Qt::KeyboardModifiers m, bool onCheckMark) { ItemByPerson(row, m, onCheckMark); });
     static_cast<ModelListView*>(view_)->open = Guarded([this](int row) { OpenedByPerson(row); });

@@ -2,6 +2,7 @@
 // button as the flags say.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "vcl/qt/qt_interaction.h"
 #include "vcl/qt/qt_text.h"
@@ -54,11 +55,28 @@ QMessageBox::Icon IconOf(int flags)
     return QMessageBox::NoIcon;
 }
 
+// A box that takes the keyboard when it shows: the window system does not always
+// make a new window the active one (a display without a window manager), and the
+// default button takes Enter only while the box has the keys.
+class ActiveMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        activateWindow();
+        raise();
+        if (QPushButton* button = defaultButton()) button->setFocus(Qt::ActiveWindowFocusReason);
+    }
+};
+
 }  // namespace
 
 int QtInteraction::MessageBox(const MessageBoxRequest& request)
 {
-    QMessageBox box(IconOf(request.flags), ToQString(request.caption), ToQString(request.text), QMessageBox::NoButton,
+    ActiveMessageBox box(IconOf(request.flags), ToQString(request.caption), ToQString(request.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     for (int answer : request.Buttons()) box.addButton(ButtonOf(answer));
     box.setDefaultButton(ButtonOf(request.DefaultAnswer()));

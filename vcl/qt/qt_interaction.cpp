@@ -37,6 +37,9 @@ int QtInteraction::ShowModal(TForm& form)
     window->setWindowModality(Qt::ApplicationModal);
     StayAboveMainForm(*window, form);
     window->show();
+    // The form takes the keys at once, also where the window system leaves a new
+    // window inactive.
+    window->activateWindow();
     QEventLoop loop;
     const auto done = [&form] { return form.ModalResult() != mrNone || !form.Visible() || Application->Terminated(); };
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {

@@ -8,7 +8,9 @@
 #include <QToolButton>
 
 #include "qt_form_fixture.h"
+#include "vcl/qt/date_formats.h"
 #include "vcl/qt/datetime_peers.h"
+#include "vcl/sysutils_dates.h"
 
 namespace {
 
@@ -95,6 +97,42 @@ TEST_F(CommonControlsTest, TheDatePickerShowsTheModelAndReportsThePersonsDate)
     form->dtDay->SetDate(36010);
     EXPECT_EQ(edit->date(), QDate(1998, 8, 3));
 }
+
+TEST_F(CommonControlsTest, TheDatePickerShowsTheShortDateAsDateToStrWritesIt)
+{
+    auto* edit = WidgetOf<QDateTimeEdit>(form->dtDay);
+    EXPECT_EQ(edit->text(), "7/24/1998");
+    EXPECT_EQ(edit->text().toStdString(), DateToStr(form->dtDay->Date()));
+}
+
+struct DisplayFormatCase {
+    const char* name;
+    std::string format;
+    QString qtFormat;
+};
+
+class DisplayFormatTest : public testing::TestWithParam<DisplayFormatCase> {};
+
+TEST_P(DisplayFormatTest, ShowsWhatFormatDateTimeWrites)
+{
+    const DisplayFormatCase& c = GetParam();
+    EXPECT_EQ(vclqt::ToQtDisplayFormat(c.format), c.qtFormat);
+    const TDateTime moment = EncodeDate(2026, 3, 5) + EncodeTime(7, 8, 9, 0);
+    EXPECT_EQ(vclqt::ToQDateTime(moment).toString(c.qtFormat).toStdString(), FormatDateTime(c.format, moment));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DisplayFormatTest,
+    testing::Values(DisplayFormatCase{"MonthDayYear", "m/d/yyyy", "M/d/yyyy"},
+                    DisplayFormatCase{"DayMonthYearWithZeros", "dd.mm.yyyy", "dd.MM.yyyy"},
+                    DisplayFormatCase{"IsoOrder", "yyyy-mm-dd", "yyyy-MM-dd"},
+                    DisplayFormatCase{"ShortYear", "d/m/yy", "d/M/yy"},
+                    DisplayFormatCase{"CapitalLetters", "DD/MM/YYYY", "dd/MM/yyyy"},
+                    DisplayFormatCase{"QuotedText", "d 'of' m", "d 'of' M"},
+                    DisplayFormatCase{"OtherLettersStayLetters", "d x m", "d 'x' M"},
+                    DisplayFormatCase{"MinutesAfterTheHour", "hh:mm:ss", "hh:mm:ss"},
+                    DisplayFormatCase{"MinutesWrittenAsN", "h:nn", "h:mm"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DateTimeTest, ModelTimesAreDaysSinceTheEndOf1899)
 {

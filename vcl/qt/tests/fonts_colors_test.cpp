@@ -32,6 +32,38 @@ TEST(FontsTest, FormFamiliesMapToTheInstalledFaces)
     EXPECT_EQ(vclqt::ToQFont(FontNamed("MS Sans Serif")).styleHint(), QFont::SansSerif);
 }
 
+// Texts of the forms, in the width the forms were laid out for: the about boxes'
+// names and title.
+struct DesignWidthCase {
+    const char* name;
+    std::string face;
+    int height;
+    TFontStyles style;
+    std::string text;
+    int designWidth;
+};
+
+class DesignWidthTest : public testing::TestWithParam<DesignWidthCase> {};
+
+TEST_P(DesignWidthTest, ATextTakesAboutTheWidthItWasLaidOutFor)
+{
+    const DesignWidthCase& c = GetParam();
+    TFont font = FontNamed(c.face, c.height);
+    font.SetStyle(c.style);
+    const int width = vclqt::MeasureText(font, c.text).cx;
+    EXPECT_NEAR(width, c.designWidth, c.designWidth * 6 / 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, DesignWidthTest,
+    testing::Values(
+        DesignWidthCase{"ConvertNameInTimes", "Times New Roman", -40, {fsBold, fsItalic}, "Convert 1.0", 191},
+        DesignWidthCase{"QuibNameInTimes", "Times New Roman", -41, {fsBold, fsItalic}, "Quib 1.4", 135},
+        DesignWidthCase{"QuibTitleInArial", "Arial", -19, {}, "A powerful graphical shell for the Jar Archiver", 379},
+        DesignWidthCase{"ConvertTitleInArial", "Arial", -18, {}, "A powerful graphical shell for the Jar Archiver",
+                        362}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FontsTest, ANegativeHeightIsTheCharacterHeightInPixels)
 {
     EXPECT_EQ(vclqt::ToQFont(FontNamed("Arial", -23)).pixelSize(), 23);

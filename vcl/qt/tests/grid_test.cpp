@@ -74,6 +74,35 @@ TEST_F(GridTest, ScrollingIsTheModelsTopRowBothWays)
     EXPECT_EQ(view->verticalScrollBar()->value(), 50);
 }
 
+// The file header above a grid is placed by whole columns from the model's left
+// column; the grid must show that column at its left edge.
+TEST_F(GridTest, ScrolledToTheEndTheLeftColumnStillStartsAtTheLeftEdge)
+{
+    form->sgFile->SetColCount(8);
+    for (int col = 0; col < 8; ++col) form->sgFile->SetColWidths(col, 90);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = view->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const int left = form->sgFile->LeftCol();
+    EXPECT_EQ(left, bar->maximum());
+    EXPECT_EQ(view->columnViewportPosition(left), 0);
+    EXPECT_EQ(view->horizontalHeader()->sectionViewportPosition(left), 0);
+    EXPECT_EQ(view->columnAt(0), left);
+}
+
+TEST_F(GridTest, ScrolledToTheEndTheTopRowStillStartsAtTheTopEdge)
+{
+    form->sgFile->SetRowCount(40);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->sgFile->TopRow(), bar->maximum() + 1);
+    EXPECT_EQ(view->rowViewportPosition(bar->maximum()), 0);
+}
+
 TEST_F(GridTest, DraggingAColumnEdgeSetsTheColumnsWidth)
 {
     view->horizontalHeader()->resizeSection(1, 77);

@@ -21,18 +21,19 @@ struct BoxCase {
     QMessageBox::Icon icon;
     QMessageBox::StandardButton press;
     int answer;
+    int defaultAnswer;
 };
 
 const BoxCase kBoxCases[] = {
-    {MB_OK | MB_ICONSTOP, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok, IDOK},
+    {MB_OK | MB_ICONSTOP, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok, IDOK, IDOK},
     {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
-     QMessageBox::Question, QMessageBox::Yes, IDYES},
+     QMessageBox::Question, QMessageBox::Yes, IDYES, IDNO},
     {MB_YESNOCANCEL | MB_ICONWARNING, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
-     QMessageBox::Warning, QMessageBox::Cancel, IDCANCEL},
+     QMessageBox::Warning, QMessageBox::Cancel, IDCANCEL, IDYES},
     {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
-     QMessageBox::Ignore, QMessageBox::NoIcon, QMessageBox::Retry, IDRETRY},
+     QMessageBox::Ignore, QMessageBox::NoIcon, QMessageBox::Retry, IDRETRY, IDIGNORE},
     {MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
-     QMessageBox::Information, QMessageBox::Cancel, IDCANCEL},
+     QMessageBox::Information, QMessageBox::Cancel, IDCANCEL, IDOK},
 };
 
 TEST(QtInteractionTest, AMessageBoxShowsCaptionTextIconButtonsAndDefault)
@@ -54,6 +55,21 @@ TEST(QtInteractionTest, AMessageBoxShowsCaptionTextIconButtonsAndDefault)
         EXPECT_EQ(Application->MessageBox("Delete the archive?", "Quib", c.flags), c.answer);
         EXPECT_NE(seen, nullptr);
         EXPECT_EQ(seenDefault, c.defaultButton);
+    }
+}
+
+TEST(QtInteractionTest, EnterSentToTheBoxWindowAnswersWithTheDefaultButton)
+{
+    for (const BoxCase& c : kBoxCases) {
+        SCOPED_TRACE(c.flags);
+        bool active = false;
+        OnModal([&](QWidget& w) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            active = QApplication::activeWindow() == &w;
+            QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        });
+        EXPECT_EQ(Application->MessageBox("Delete the archive?", "Quib", c.flags), c.defaultAnswer);
+        EXPECT_TRUE(active);
     }
 }
 

@@ -66,4 +66,48 @@ TEST_F(PiecesTest, ADoubleClickOnAFolderOpensIt)
     EXPECT_EQ(form->dlFolders->Directory(), top + "/inner");
 }
 
+// The leftmost pixel of a row that is not the list's background, and the picture
+// found there.
+struct RowLook {
+    int left = -1;
+    QImage picture;
+};
+
+RowLook LookOfRow(const QImage& shot, const QRect& row, const QColor& background)
+{
+    for (int x = row.left(); x <= row.right(); ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            if (shot.pixelColor(x, y) != background) return {x, shot.copy(x, row.top(), 16, row.height())};
+    return {};
+}
+
+TEST_F(PiecesTest, TheFolderListIndentsEachLevelWithOpenFoldersAlongThePathAndClosedOnesBelow)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("outer/inner"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("outer/other"));
+    const std::string outer = QDir(folder.path()).canonicalPath().toStdString() + "/outer";
+    form->dlFolders->SetDirectory(outer);
+    form->dlFolders->SetTopIndex(0);
+    auto* list = qobject_cast<QListView*>(vclqt::WidgetOf(*form->dlFolders));
+    list->resize(300, 400);
+    QCoreApplication::processEvents();
+    const QImage shot = list->viewport()->grab().toImage();
+    const QColor background = list->viewport()->palette().color(QPalette::Base);
+    const int open = form->dlFolders->OpenCount();
+    ASSERT_EQ(list->model()->rowCount(), open + 2);
+    std::vector<RowLook> rows;
+    for (int row = 0; row < open + 2; ++row)
+        rows.push_back(LookOfRow(shot, list->visualRect(list->model()->index(row, 0)), background));
+    for (int row = 1; row < open; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_GT(rows[row].left, rows[row - 1].left);
+    }
+    EXPECT_GT(rows[open].left, rows[open - 1].left);
+    EXPECT_EQ(rows[open + 1].left, rows[open].left);
+    EXPECT_EQ(rows[1].picture, rows[0].picture);
+    EXPECT_EQ(rows[open + 1].picture, rows[open].picture);
+    EXPECT_NE(rows[open].picture, rows[0].picture);
+}
+
 }  // namespace

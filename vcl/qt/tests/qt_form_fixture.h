@@ -2,6 +2,7 @@
 // The fixture form shown as real widgets, and the reach from a control to its
 // widget.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +29,16 @@ protected:
     W* WidgetOf(const TComponent* c) const
     {
         return qobject_cast<W*>(vclqt::WidgetOf(*c));
+    }
+
+    // The name edit ("Ann") focused with the caret at its end, the log empty.
+    QLineEdit* NameEditAtItsEnd()
+    {
+        auto* edit = WidgetOf<QLineEdit>(form->edName);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        form->log.clear();
+        return edit;
     }
 
     std::unique_ptr<TFixtureForm> form;
