@@ -3,11 +3,12 @@
 # and UndefinedBehaviorSanitizer without recovery into build-sanitize/, the whole
 # test suite run there, then every fuzz target for a bounded time over its corpus.
 # Any report fails the run; a fuzz finding is kept in build-sanitize/fuzz/findings.
+# Paths are absolute: the windows change the current folder as they read.
 # FUZZ_SECONDS sets each fuzz target's time (20 when unset).
 set -eu
 cd "$(dirname "$0")/.."
 
-BUILD=build-sanitize
+BUILD="$PWD/build-sanitize"
 FUZZ_SECONDS="${FUZZ_SECONDS:-20}"
 
 need=""
@@ -23,13 +24,14 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebI
     "-DSANITIZERS=address;undefined" -DBUILD_FUZZERS=ON
 cmake --build "$BUILD" -j "$(nproc)"
 
-# Stacks name functions and lines; the stand-ins the tests start are checked too.
+# Stacks name functions and lines. The stand-ins that the tests start are
+# checked too; the fuzz runs go without them, since the windows would start one
+# for every archive name an input holds, and the window's readers are the test.
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1"
 export ASAN_SYMBOLIZER_PATH="${ASAN_SYMBOLIZER_PATH:-/usr/bin/llvm-symbolizer-14}"
-export PATH="$PWD/$BUILD/tools:$PATH"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+PATH="$BUILD/tools:$PATH" ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
 
 findings="$BUILD/fuzz/findings"
 mkdir -p "$findings"
