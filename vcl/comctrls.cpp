@@ -300,7 +300,7 @@ void ReadSections(THeaderControl& header, const TValue& v, TReader& r)
         THeaderSection& section = *header.Sections().Add();
         for (const auto& [name, value] : item) {
             const auto* known = std::find_if(std::begin(kSectionProperties), std::end(kSectionProperties),
-                                             [&name](const auto& p) { return SameText(p.first, name); });
+                                             [&key = name](const auto& p) { return SameText(p.first, key); });
             if (known == std::end(kSectionProperties)) r.Error("Property Sections." + name + " does not exist");
             known->second(section, value);
         }

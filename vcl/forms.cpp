@@ -221,7 +221,12 @@ void TForm::Loaded()
 
 TApplication::TApplication() : TComponent(nullptr), interaction_(std::make_unique<THeadlessInteraction>()) {}
 
-TApplication::~TApplication() = default;
+// The forms go while this is still the application: each one clears the main
+// form reference on its way out.
+TApplication::~TApplication()
+{
+    DestroyComponents();
+}
 
 // A Terminate while the main form was being created ends the run before it starts.
 void TApplication::Run()

@@ -155,9 +155,12 @@ GridPeer::GridPeer(TStringGrid& grid, QWidget* host)
 }
 
 // What Qt reports while the view takes the model's state is no person's doing.
-// The model dies with the peer; the view may live on until Qt deletes it.
+// The model dies with the peer; the view may live on until Qt deletes it. Letting
+// go of the model scrolls the view back to its start, which is no person's doing
+// either, and the grid is already destroyed down to its component by now.
 GridPeer::~GridPeer()
 {
+    syncing_ = true;
     if (Widget()) view_->setModel(nullptr);
 }
 

@@ -98,6 +98,34 @@ TEST_F(ApplicationRun, ATerminateWhileTheMainFormIsCreatedEndsTheRunBeforeItsLoo
     EXPECT_FALSE(looped);
 }
 
+// What a form saw of its owner while it was destroyed.
+struct OwnerSeen {
+    bool anApplication = false;
+    bool holdingTheFormAsMain = false;
+};
+OwnerSeen SeenAtDestruction;
+
+class TWitnessForm : public TForm {
+public:
+    using TForm::TForm;
+    ~TWitnessForm() override
+    {
+        const auto* app = dynamic_cast<const TApplication*>(Owner());
+        SeenAtDestruction = {app != nullptr, app && app->MainForm() == this};
+    }
+};
+
+TEST(Application, DestroyingTheApplicationFreesItsFormsWhileItIsStillTheApplication)
+{
+    SeenAtDestruction = {};
+    auto* app = new TApplication;
+    TWitnessForm* form = nullptr;
+    app->CreateForm(form);
+    delete app;
+    EXPECT_TRUE(SeenAtDestruction.anApplication);
+    EXPECT_TRUE(SeenAtDestruction.holdingTheFormAsMain);
+}
+
 TEST(Application, MessageBoxGoesThroughTheInteractionWithItsFlags)
 {
     ScriptedInteractionScope interaction;

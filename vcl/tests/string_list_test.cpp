@@ -1,6 +1,7 @@
 #include "vcl/string_list.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -286,7 +287,8 @@ TEST_F(StringListChangeTest, UpdateBlockEndsWhenAChangeFails) {
 class StringListFileTest : public ::testing::Test {
 protected:
     void TearDown() override { std::filesystem::remove(path_); }
-    const std::string path_ = ::testing::TempDir() + "string_list_test.txt";
+    // One file per test process: ctest runs the tests of this fixture side by side.
+    const std::string path_ = ::testing::TempDir() + "string_list_test_" + std::to_string(getpid()) + ".txt";
 };
 
 TEST_F(StringListFileTest, SavesWithLfAndLoadsCrLf) {

@@ -103,6 +103,18 @@ TEST_F(GridTest, ScrolledToTheEndTheTopRowStillStartsAtTheTopEdge)
     EXPECT_EQ(view->rowViewportPosition(bar->maximum()), 0);
 }
 
+// The view goes back to its first row when the grid's peer lets go of the model;
+// that is nobody's scroll, and the grid is already half gone by then.
+TEST_F(GridTest, DestroyingAScrolledGridReportsNoScroll)
+{
+    form->sgFile->SetRowCount(200);
+    view->verticalScrollBar()->setValue(30);
+    int scrolls = 0;
+    form->sgFile->OnTopLeftChanged = [&scrolls](TObject*) { ++scrolls; };
+    form.reset();
+    EXPECT_EQ(scrolls, 0);
+}
+
 TEST_F(GridTest, DraggingAColumnEdgeSetsTheColumnsWidth)
 {
     view->horizontalHeader()->resizeSection(1, 77);
