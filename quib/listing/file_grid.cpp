@@ -44,28 +44,26 @@ void SortRows(TStringGrid& grid, int column, bool descending, FileSortState& sta
     state.SortOrder = std::move(order);
 }
 
-const AnsiString& Item(const TStringList& fileEntries, int entry, int column) {
-    return fileEntries[entry * kFileColumnCount + column];
-}
-
 }  // namespace
 
-ChapterFiles FillChapterFiles(TStringGrid& grid, const TStringList& fileEntries, int chapter) {
-    const AnsiString number = IntToStr(chapter);
-    const int entries = fileEntries.Count() / kFileColumnCount;
+ChapterFiles FillChapterFiles(TStringGrid& grid, const FileEntryList& fileEntries, int chapter) {
+    const auto listed = fileEntries.Files();
+    const auto inChapter = [chapter](const ListedFile& file) {
+        return file.firstChapter <= chapter && chapter <= file.lastChapter;
+    };
     GridUpdate update(grid);
     ChapterFiles files;
-    for (int entry = 0; entry < entries; ++entry) files.count += Item(fileEntries, entry, colChapter) == number;
+    files.count = static_cast<int>(std::count_if(listed->files.begin(), listed->files.end(), inChapter));
     grid.SetRowCount(std::max(files.count, 1));
+    const AnsiString number = IntToStr(chapter);
     int row = 0;
-    for (int entry = 0; entry < entries; ++entry) {
-        if (Item(fileEntries, entry, colChapter) != number) continue;
-        for (int column = 0; column < kFileColumnCount; ++column) {
-            grid.SetCells(column, row, Item(fileEntries, entry, column));
-        }
-        const std::int64_t size = TextToIntIgnoringCommas(Item(fileEntries, entry, colSize));
-        files.total += size;
-        grid.SetCells(colSize, row, AddThousandSeparators(size));
+    for (int file = 0; file < static_cast<int>(listed->files.size()); ++file) {
+        const ListedFile& entry = listed->files[static_cast<std::size_t>(file)];
+        if (!inChapter(entry)) continue;
+        for (int column = 0; column < colChapter; ++column) grid.SetCells(column, row, AnsiString(listed->Text(file, column)));
+        grid.SetCells(colSize, row, AddThousandSeparators(entry.size));
+        grid.SetCells(colChapter, row, number);
+        files.total += entry.size;
         ++row;
     }
     if (files.count == 0) grid.SetRowCells(0, {"No Files"});

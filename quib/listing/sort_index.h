@@ -15,23 +15,33 @@ inline std::vector<int> IdentityOrder(int n) {
 inline void SwapIndex(int& a, int& b) { std::swap(a, b); }
 
 // Sorts index[lo..hi] so that keys[index[lo]] <= ... <= keys[index[hi]]. Equal keys
-// do not keep their previous order.
+// do not keep their previous order. After a partition the two parts are disjoint,
+// so sorting the smaller one first by recursion and the larger one next in this
+// loop gives the rows the order the lower-part-first recursion gives, with a
+// recursion depth of at most log2 of the rows.
 template <typename Key>
 void QuickSortIndex(const std::vector<Key>& keys, std::vector<int>& index, int lo, int hi) {
-    int i = lo;
-    int j = hi;
-    const Key pivot = keys[index[(lo + hi) / 2]];
-    do {
-        while (keys[index[i]] < pivot && i < hi) ++i;
-        while (pivot < keys[index[j]] && j > lo) --j;
-        if (i <= j) {
-            SwapIndex(index[i], index[j]);
-            ++i;
-            --j;
+    while (lo < hi) {
+        int i = lo;
+        int j = hi;
+        const Key pivot = keys[index[lo + (hi - lo) / 2]];
+        do {
+            while (keys[index[i]] < pivot && i < hi) ++i;
+            while (pivot < keys[index[j]] && j > lo) --j;
+            if (i <= j) {
+                SwapIndex(index[i], index[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - lo < hi - i) {
+            if (lo < j) QuickSortIndex(keys, index, lo, j);
+            lo = i;
+        } else {
+            if (i < hi) QuickSortIndex(keys, index, i, hi);
+            hi = j;
         }
-    } while (i <= j);
-    if (lo < j) QuickSortIndex(keys, index, lo, j);
-    if (i < hi) QuickSortIndex(keys, index, i, hi);
+    }
 }
 
 // The permutation that orders the keys ascending; keys holds at least one key.

@@ -58,7 +58,7 @@ const AnsiString& DumpPath(int files) {
 
 void ReadDump(benchmark::State& state) {
     const AnsiString& path = DumpPath(static_cast<int>(state.range(0)));
-    TStringList fileEntries;
+    FileEntryList fileEntries;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReadListingDump(path, fileEntries));
     }
@@ -66,7 +66,7 @@ void ReadDump(benchmark::State& state) {
 }
 
 void FillChapter(benchmark::State& state) {
-    TStringList fileEntries;
+    FileEntryList fileEntries;
     ReadListingDump(DumpPath(static_cast<int>(state.range(0))), fileEntries);
     TStringGrid grid(nullptr);
     ShapeAsFileGrid(grid);
@@ -80,7 +80,7 @@ void FillChapter(benchmark::State& state) {
 // (descending), on rows freshly filled in dump order.
 template <int Column>
 void SortColumn(benchmark::State& state) {
-    TStringList fileEntries;
+    FileEntryList fileEntries;
     ReadListingDump(DumpPath(static_cast<int>(state.range(0))), fileEntries);
     TStringGrid grid(nullptr);
     ShapeAsFileGrid(grid);

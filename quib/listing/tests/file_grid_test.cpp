@@ -23,10 +23,13 @@ FileRow Flagged(const char* name, const char* flags) {
     return row;
 }
 
-TStringList EntriesOf(const std::vector<FileRow>& rows) {
-    TStringList entries;
+FileEntryList EntriesOf(const std::vector<FileRow>& rows) {
+    FileEntryList entries;
     for (const FileRow& row : rows) {
-        for (const AnsiString& text : row) entries.Add(text);
+        FileTexts texts;
+        std::copy(row.begin(), row.begin() + colChapter, texts.begin());
+        const int chapter = StrToInt(row[colChapter]);
+        entries.AddFile(texts, chapter, chapter);
     }
     return entries;
 }
@@ -168,7 +171,7 @@ TEST_F(FileGridTest, ADateSortOfNoFilesRaisesTheConversionErrorAndChangesNothing
 }
 
 TEST_F(FileGridTest, TheLastSortSurvivesAChapterChange) {
-    const TStringList entries =
+    const FileEntryList entries =
         EntriesOf({File("A", "1", "1"), File("C", "1", "1"), File("B", "1", "2"), File("D", "1", "2"), File("C", "1", "2")});
     FillChapterFiles(grid, entries, 1);
     FileSortState sort;
@@ -182,7 +185,7 @@ TEST_F(FileGridTest, TheLastSortSurvivesAChapterChange) {
 }
 
 TEST_F(FileGridTest, ARepeatThatFailsOnNoFilesKeepsTheDirectionForTheNextChapter) {
-    const TStringList entries = EntriesOf({Dated("A", colModified, "2024-01-01 - 00:00:01"),
+    const FileEntryList entries = EntriesOf({Dated("A", colModified, "2024-01-01 - 00:00:01"),
                                            Dated("B", colModified, "2024-01-01 - 00:00:02")});
     FillChapterFiles(grid, entries, 1);
     FileSortState sort;
