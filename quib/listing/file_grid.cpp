@@ -20,8 +20,7 @@ std::vector<int> OrderByKeys(const TStringGrid& grid, int column, KeyOf keyOf) {
 std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
     switch (kColumnSortKeys[column]) {
         case SortKey::Text:
-            // Views of the cells: nothing moves in the grid until the order is known.
-            return OrderByKeys<std::string_view>(grid, column, [](const AnsiString& cell) { return std::string_view(cell); });
+            return OrderByKeys<AnsiString>(grid, column, [](const AnsiString& cell) { return cell; });
         case SortKey::Size:
             return OrderByKeys<std::int64_t>(grid, column, TextToIntIgnoringCommas);
         case SortKey::DateTime:
