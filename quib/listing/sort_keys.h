@@ -1,5 +1,7 @@
 #pragma once
 // The sort key of each file grid column, read from the cell texts as they stand.
+#include <string_view>
+
 #include "quib/listing/archive_listing.h"
 #include "vcl/sysutils.h"
 
@@ -20,4 +22,4 @@ inline constexpr SortKey kColumnSortKeys[kFileColumnCount] = {
 // and day from characters 1-4, 6-7 and 9-10, hour, minute and second from 14-15,
 // 17-18 and 20-21. A cell in another layout (the empty cells of "No Files") or a
 // date the run time cannot encode raises EConvertError.
-TDateTime DateTimeKey(const AnsiString& cell);
+TDateTime DateTimeKey(std::string_view cell);

@@ -139,17 +139,29 @@ const SortCase kSortCases[] = {
 
 class FileSortTest : public ::testing::TestWithParam<SortCase> {};
 
-TEST_P(FileSortTest, SortsByTheClickedColumn) {
-    const SortCase& c = GetParam();
-    TStringGrid grid(nullptr);
-    ShapeAsFileGrid(grid);
-    Show(grid, c.rows);
+void ExpectTheClicksOrderTheRows(TStringGrid& grid, const SortCase& c) {
     FileSortState sort;
     for (int column : c.clicks) SortFileGrid(grid, column, sort);
     EXPECT_EQ(Column(grid, colName), c.names);
     EXPECT_EQ(sort.SortColumn, c.clicks.back());
     EXPECT_EQ(sort.SortDescending, c.descending);
     EXPECT_EQ(sort.SortOrder, IdentityOrder(grid.RowCount()));
+}
+
+TEST_P(FileSortTest, SortsByTheClickedColumn) {
+    TStringGrid grid(nullptr);
+    ShapeAsFileGrid(grid);
+    Show(grid, GetParam().rows);
+    ExpectTheClicksOrderTheRows(grid, GetParam());
+}
+
+// The same clicks on the rows as a chapter of the listing shows them, read from the
+// listing rather than from cells.
+TEST_P(FileSortTest, SortsAChaptersFilesAsItsCells) {
+    TStringGrid grid(nullptr);
+    ShapeAsFileGrid(grid);
+    FillChapterFiles(grid, EntriesOf(GetParam().rows), 1);
+    ExpectTheClicksOrderTheRows(grid, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, FileSortTest, ::testing::ValuesIn(kSortCases),
