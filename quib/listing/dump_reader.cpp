@@ -28,12 +28,13 @@ std::string_view Trimmed(std::string_view text) {
 // goes into upper, whose storage serves line after line.
 void UpperCaseInto(AnsiString& upper, std::string_view line) {
     upper.assign(line);
-    bool ascii = true;
+    unsigned char bytes = 0;
     for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        const auto byte = static_cast<unsigned char>(c);
+        bytes |= byte;
+        c = static_cast<char>(static_cast<unsigned char>(byte - 'a') < 26 ? byte - ('a' - 'A') : byte);
     }
-    if (!ascii) upper = AnsiUpperCase(AnsiString(line));
+    if (bytes >= 0x80) upper = AnsiUpperCase(AnsiString(line));
 }
 
 // The run time's integer conversion, its error included; short plain decimals,

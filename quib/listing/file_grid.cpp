@@ -24,7 +24,7 @@ std::vector<int> OrderByKeys(int rows, KeyOfRow keyOfRow) {
 std::vector<int> AscendingOrder(const ChapterRows& rows, int column) {
     switch (kColumnSortKeys[column]) {
         case SortKey::Text:
-            return OrderByKeys<std::string_view>(rows.Count(), [&](int row) { return rows.KeptText(row, column); });
+            return OrderByKeys<TextKey>(rows.Count(), [&](int row) { return TextKey(rows.KeptText(row, column)); });
         case SortKey::Size:
             return OrderByKeys<std::int64_t>(rows.Count(), [&](int row) { return rows.File(row).size; });
         case SortKey::DateTime:

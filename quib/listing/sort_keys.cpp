@@ -1,6 +1,7 @@
 #include "quib/listing/sort_keys.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -49,4 +50,20 @@ TDateTime DateTimeKey(std::string_view cell) {
     const int minute = PieceValue(text, kMinute);
     const int second = PieceValue(text, kSecond);
     return date + EncodeTime(hour, minute, second, 0);
+}
+
+namespace {
+
+std::uint64_t BigEndian(const unsigned char* bytes) {
+    std::uint64_t value = 0;
+    for (std::size_t k = 0; k < sizeof value; ++k) value = value << 8 | bytes[k];
+    return value;
+}
+
+}  // namespace
+
+TextKey::TextKey(std::string_view text) : text_(text) {
+    unsigned char bytes[kHeadLength] = {};
+    std::memcpy(bytes, text.data(), std::min(text.size(), kHeadLength));
+    head_ = {BigEndian(bytes), BigEndian(bytes + kHeadLength / 2)};
 }

@@ -46,4 +46,22 @@ TEST_P(DateTimeKeyTest, ReadsTheSixPiecesAsTheRunTimeDoes) {
 INSTANTIATE_TEST_SUITE_P(Cells, DateTimeKeyTest, ::testing::ValuesIn(kDateKeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Texts around the sixteen bytes a key carries: prefixes, zero bytes, bytes past
+// 127, equal heads with different tails.
+const std::string kTexts[] = {
+    "", "A", "AB", "B", "b", ".H...", "A....", "\xC3\x89", std::string("A\0", 2), std::string("A\0\0", 3),
+    "FOLDER1/", "FOLDER1/A", "FOLDER1/B", "FOLDER10", "FOLDER1", "FOLDER12/FILE9.TXT", "FOLDER12/FILE10.TXT",
+    std::string("FOLDER1/\0", 9), "ABCDEFGH", "ABCDEFG", "ABCDEFGHI",
+    "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOQ", "ABCDEFGHIJKLMNOP\xC3",
+    std::string("ABCDEFGHIJKLMNO\0", 16), std::string("ABCDEFGHIJKLMNO\0\0", 17),
+};
+
+TEST(TextKeyTest, OrdersAsTheBytesOfTheTexts) {
+    for (const std::string& a : kTexts) {
+        for (const std::string& b : kTexts) {
+            EXPECT_EQ(TextKey(a) < TextKey(b), std::string_view(a) < std::string_view(b)) << a << " / " << b;
+        }
+    }
+}
+
 }  // namespace
