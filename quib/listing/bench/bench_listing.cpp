@@ -161,8 +161,10 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }
 
+// A fork per iteration: a fixed number of them, since a small piece of work would
+// take a great many to fill the minimum time.
 void FreshSizes(benchmark::internal::Benchmark* benchmark) {
-    Sizes(benchmark);
+    benchmark->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark->UseManualTime();
 }
 
