@@ -52,10 +52,38 @@ void TStringGrid::EndUpdate()
     for (Prop p : pending) Changed(p);
 }
 
+// Rows shown from elsewhere become the grid's own before a change, the first rows
+// of them only when no more stay in the grid.
+void TStringGrid::OwnTexts(int rows)
+{
+    if (!rows_) return;
+    const std::shared_ptr<const TGridRows> shown = std::move(rows_);
+    const int kept = std::min(rows, rowCount_);
+    cells_.assign(static_cast<std::size_t>(kept) * static_cast<std::size_t>(colCount_), std::string());
+    for (int r = 0; r < kept; ++r)
+        for (int c = 0; c < colCount_; ++c) cells_[Index(c, r)] = shown->Text(c, r);
+}
+
+void TStringGrid::ShowRows(std::shared_ptr<const TGridRows> rows)
+{
+    const int count = rows->Count();
+    rows_ = std::move(rows);
+    std::vector<std::string>().swap(cells_);
+    if (count == rowCount_) {
+        Notify(Prop::Cells);
+        return;
+    }
+    rowCount_ = count;
+    fixedRows_ = std::min(fixedRows_, count - 1);
+    KeepInside();
+    Notify(Prop::GridSize);
+}
+
 void TStringGrid::SetColCount(int v)
 {
     v = std::max(1, v);
     if (v == colCount_) return;
+    OwnTexts(rowCount_);
     std::vector<std::string> cells(static_cast<std::size_t>(v) * static_cast<std::size_t>(rowCount_));
     const int kept = std::min(v, colCount_);
     for (int r = 0; r < rowCount_; ++r)
@@ -74,6 +102,7 @@ void TStringGrid::SetRowCount(int v)
 {
     v = std::max(1, v);
     if (v == rowCount_) return;
+    OwnTexts(v);
     cells_.resize(static_cast<std::size_t>(v) * static_cast<std::size_t>(colCount_));
     rowCount_ = v;
     fixedRows_ = std::min(fixedRows_, v - 1);
@@ -126,27 +155,34 @@ void TStringGrid::KeepInside()
     MoveTopLeft(leftCol_, topRow_);
 }
 
-const std::string& TStringGrid::Cells(int col, int row) const
+std::string TStringGrid::Cells(int col, int row) const
 {
-    return cells_[Index(col, row)];
+    const std::size_t index = Index(col, row);
+    return rows_ ? rows_->Text(col, row) : cells_[index];
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text)
 {
-    cells_[Index(col, row)] = text;
+    const std::size_t index = Index(col, row);
+    OwnTexts(rowCount_);
+    cells_[index] = text;
     Notify(Prop::Cells);
 }
 
-std::span<const std::string> TStringGrid::RowCells(int row) const
+std::vector<std::string> TStringGrid::RowCells(int row) const
 {
     CheckRow(row);
-    return {cells_.data() + Index(0, row), static_cast<std::size_t>(colCount_)};
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(colCount_));
+    for (int c = 0; c < colCount_; ++c) texts.push_back(Cells(c, row));
+    return texts;
 }
 
 void TStringGrid::SetRowCells(int row, const std::vector<std::string>& texts)
 {
     CheckRow(row);
     if (texts.size() > static_cast<std::size_t>(colCount_)) IndexOutOfRange();
+    OwnTexts(rowCount_);
     const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(Index(0, row));
     std::copy(texts.begin(), texts.end(), first);
     std::fill(first + static_cast<std::ptrdiff_t>(texts.size()), first + colCount_, std::string());
@@ -157,6 +193,7 @@ void TStringGrid::ExchangeRows(int a, int b)
 {
     CheckRow(a);
     CheckRow(b);
+    OwnTexts(rowCount_);
     std::swap_ranges(cells_.begin() + static_cast<std::ptrdiff_t>(Index(0, a)),
                      cells_.begin() + static_cast<std::ptrdiff_t>(Index(0, a)) + colCount_,
                      cells_.begin() + static_cast<std::ptrdiff_t>(Index(0, b)));

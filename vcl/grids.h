@@ -2,8 +2,8 @@
 // The string grid: a table of texts with fixed header rows and columns, a current
 // cell and a scroll position. The cells lie in one vector, row after row, so that a
 // grid of a hundred thousand rows costs no more than its texts.
+#include <memory>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,16 @@ using TGridOptions = std::set<TGridOption>;
 struct TGridRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     bool operator==(const TGridRect&) const = default;
+};
+
+// Rows whose texts the grid does not hold: their owner gives a cell's text when it
+// is read, so a grid can show a million rows without a text per cell.
+class TGridRows {
+public:
+    virtual ~TGridRows() = default;
+    // At least 1.
+    virtual int Count() const = 0;
+    virtual std::string Text(int col, int row) const = 0;
 };
 
 // Errors: EInvalidOperation "Grid index out of range" for a cell, row or column
@@ -40,12 +50,17 @@ public:
     int FixedRows() const { return fixedRows_; }
     void SetFixedRows(int v);
 
-    const std::string& Cells(int col, int row) const;
+    std::string Cells(int col, int row) const;
     void SetCells(int col, int row, const std::string& text);
     // One row at once: texts from column 0, the columns after them emptied.
-    std::span<const std::string> RowCells(int row) const;
+    std::vector<std::string> RowCells(int row) const;
     void SetRowCells(int row, const std::vector<std::string>& texts);
     void ExchangeRows(int a, int b);
+    // The grid's rows become the given ones, and its row count their count. Any
+    // later change of the cells or of the row or column count first copies the
+    // texts of the rows that stay into the grid's own cells.
+    void ShowRows(std::shared_ptr<const TGridRows> rows);
+    const TGridRows* ShownRows() const { return rows_.get(); }
     // The peer hears of the changes made between them once, at the last EndUpdate.
     void BeginUpdate() { ++updateCount_; }
     void EndUpdate();
@@ -94,12 +109,14 @@ private:
     void MoveTopLeft(int left, int top);
     void StartAtFirstScrollingCell();
     void KeepInside();
+    void OwnTexts(int rows);
 
     int colCount_ = 5;
     int rowCount_ = 5;
     int fixedCols_ = 1;
     int fixedRows_ = 1;
-    std::vector<std::string> cells_;
+    std::vector<std::string> cells_;  // empty while rows_ gives the texts
+    std::shared_ptr<const TGridRows> rows_;
     std::vector<int> colWidths_;
     int row_ = 1;
     int col_ = 1;

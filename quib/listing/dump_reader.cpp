@@ -1,83 +1,133 @@
 #include "quib/listing/dump_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "quib/listing/flag_letters.h"
 #include "quib/listing/size_text.h"
 
 namespace {
 
-using Handler = void (*)(ListingDumpState& state, const AnsiString& value);
+using Handler = void (*)(ListingDumpState& state, std::string_view value);
 
 constexpr std::string_view kPropertyIndent = "  ";
-constexpr int kDateTimeTimeLength = 8;
+constexpr std::size_t kDateTimeTimeLength = 8;
+constexpr int kMaxDecimalDigits = 9;  // any such number fits 32 bits
 
-// A line of ASCII upper-cases the same by the ASCII rules as by the locale's, at a
-// fraction of the cost; the dump of a big archive is mostly such lines.
-AnsiString UpperCaseLine(std::string_view line) {
-    const AnsiString text(line);
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii ? UpperCase(text) : AnsiUpperCase(text);
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Blanks and control characters removed at both ends; the line break goes with them.
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
-// A date-time value is a date, one blank and an eight-character time.
-AnsiString DatePart(const AnsiString& value) { return Copy(value, 1, Pos(" ", value) - 1); }
-AnsiString TimePart(const AnsiString& value) { return Copy(value, Pos(" ", value) + 1, kDateTimeTimeLength); }
+// A line of ASCII upper-cases the same by the ASCII rules as by the locale's, at a
+// fraction of the cost; the dump of a big archive is mostly such lines. The text
+// goes into upper, whose storage serves line after line.
+void UpperCaseInto(AnsiString& upper, std::string_view line) {
+    upper.assign(line);
+    unsigned char bytes = 0;
+    for (char& c : upper) {
+        const auto byte = static_cast<unsigned char>(c);
+        bytes |= byte;
+        c = static_cast<char>(static_cast<unsigned char>(byte - 'a') < 26 ? byte - ('a' - 'A') : byte);
+    }
+    if (bytes >= 0x80) upper = AnsiUpperCase(AnsiString(line));
+}
+
+// The run time's integer conversion, its error included; short plain decimals,
+// nearly every number of a dump, are read without it.
+int DumpInt(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    const bool plain = !digits.empty() && digits.size() <= kMaxDecimalDigits &&
+                       std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!plain) return StrToInt(AnsiString(text));
+    int value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return negative ? -value : value;
+}
+
+// A chapter number past kMaxChapter stops the listing at its line, before any
+// row or entry is made for it.
+int ChapterNumber(const ListingDumpState& state, std::string_view text) {
+    const int chapter = DumpInt(text);
+    if (chapter > kMaxChapter) {
+        throw EConvertError("Line " + IntToStr(state.line) + " of the listing names chapter " + IntToStr(chapter) +
+                            ", beyond the last chapter a listing can show (" + IntToStr(kMaxChapter) + ")");
+    }
+    return chapter;
+}
+
+// A date-time value is a date, one blank and an eight-character time: the text
+// before the first blank and the eight characters after it.
+std::pair<std::string_view, std::string_view> DateAndTime(std::string_view value) {
+    const std::size_t blank = value.find(' ');
+    if (blank == std::string_view::npos) return {{}, value.substr(0, kDateTimeTimeLength)};
+    return {value.substr(0, blank), value.substr(blank + 1, kDateTimeTimeLength)};
+}
 
 // The grid text of a date-time, the layout the date sort reads.
-AnsiString GridDateTime(const AnsiString& value) { return DatePart(value) + " - " + TimePart(value); }
+void AssignGridDateTime(AnsiString& cell, std::string_view value) {
+    const auto [date, time] = DateAndTime(value);
+    cell.assign(date).append(" - ").append(time);
+}
 
 ChapterRow* CurrentChapter(ListingDumpState& state) {
     const int row = state.chapterRow;
     auto& chapters = state.listing.chapters;
-    return (row >= 1 && row <= static_cast<int>(chapters.size())) ? &chapters[row - 1] : nullptr;
+    return (row >= 1 && row <= static_cast<int>(chapters.size())) ? &chapters[static_cast<std::size_t>(row - 1)]
+                                                                  : nullptr;
 }
 
 template <AnsiString ArchiveDetails::*Field>
-void ArchiveText(ListingDumpState& state, const AnsiString& value) {
-    state.listing.details.*Field = value;
+void ArchiveText(ListingDumpState& state, std::string_view value) {
+    (state.listing.details.*Field).assign(value);
 }
 
 template <AnsiString ArchiveDetails::*Date, AnsiString ArchiveDetails::*Time>
-void ArchiveDateTime(ListingDumpState& state, const AnsiString& value) {
-    state.listing.details.*Date = DatePart(value);
-    state.listing.details.*Time = TimePart(value);
+void ArchiveDateTime(ListingDumpState& state, std::string_view value) {
+    const auto [date, time] = DateAndTime(value);
+    (state.listing.details.*Date).assign(date);
+    (state.listing.details.*Time).assign(time);
 }
 
-void ArchiveFlags(ListingDumpState& state, const AnsiString& value) {
-    state.listing.details.flag = FlagLetters(StrToInt(value), kFileFlagLetters);
+void ArchiveFlags(ListingDumpState& state, std::string_view value) {
+    state.listing.details.flag = FlagLetters(DumpInt(value), kFileFlagLetters);
 }
 
-void MaxChapter(ListingDumpState& state, const AnsiString& value) {
-    const int count = StrToInt(value);
+void MaxChapter(ListingDumpState& state, std::string_view value) {
+    const int count = ChapterNumber(state, value);
     state.listing.chapters.resize(static_cast<std::size_t>(std::max(count, 0)));
     state.listing.currentChapterRow = count;
 }
 
 // A CHAPTER line naming no row of the grid selects none: its properties go nowhere.
-void OpenChapter(ListingDumpState& state, const AnsiString& value) {
-    state.chapterRow = StrToInt(value);
+void OpenChapter(ListingDumpState& state, std::string_view value) {
+    state.chapterRow = ChapterNumber(state, value);
     if (ChapterRow* row = CurrentChapter(state)) (*row)[colChapterNumber] = IntToStr(state.chapterRow);
 }
 
 template <int Column>
-void ChapterDateTime(ListingDumpState& state, const AnsiString& value) {
-    if (ChapterRow* row = CurrentChapter(state)) (*row)[Column] = GridDateTime(value);
+void ChapterDateTime(ListingDumpState& state, std::string_view value) {
+    if (ChapterRow* row = CurrentChapter(state)) AssignGridDateTime((*row)[Column], value);
 }
 
-void ChapterFlags(ListingDumpState& state, const AnsiString& value) {
-    const AnsiString letters = FlagLetters(StrToInt(value), kChapterFlagLetters);
+void ChapterFlags(ListingDumpState& state, std::string_view value) {
+    const AnsiString letters = FlagLetters(DumpInt(value), kChapterFlagLetters);
     if (ChapterRow* row = CurrentChapter(state)) (*row)[colChapterFlags] = letters;
 }
 
-void OpenFile(ListingDumpState& state, const AnsiString& value) { state.listing.scratch[colName] = value; }
+void OpenFile(ListingDumpState& state, std::string_view value) { state.listing.scratch[colName].assign(value); }
 
 template <int Column>
-void FileDateTime(ListingDumpState& state, const AnsiString& value) {
-    state.listing.scratch[Column] = GridDateTime(value);
+void FileDateTime(ListingDumpState& state, std::string_view value) {
+    AssignGridDateTime(state.listing.scratch[Column], value);
 }
 
-void FileCreated(ListingDumpState& state, const AnsiString& value) {
+void FileCreated(ListingDumpState& state, std::string_view value) {
     FileDateTime<colCreated>(state, value);
     ++state.listing.fileCount;
 }
@@ -85,26 +135,29 @@ void FileCreated(ListingDumpState& state, const AnsiString& value) {
 // The size stays as written; the grid reformats it for one chapter. It reaches the
 // scratch row before it is read as a number, so a bad size stays in view with the
 // conversion error.
-void FileSize(ListingDumpState& state, const AnsiString& value) {
-    state.listing.scratch[colSize] = value;
+void FileSize(ListingDumpState& state, std::string_view value) {
+    state.listing.scratch[colSize].assign(value);
     state.listing.totalSize += SizeTextToInt(value);
 }
 
-void ChaptersRange(ListingDumpState& state, const AnsiString& value) {
-    const int dash = Pos("-", value);
-    state.firstChapter = StrToInt(Copy(value, 1, dash - 1));
-    state.lastChapter = StrToInt(Copy(value, dash + 1, static_cast<int>(value.size())));
+void ChaptersRange(ListingDumpState& state, std::string_view value) {
+    const std::size_t dash = value.find('-');
+    const bool hasDash = dash != std::string_view::npos;
+    state.firstChapter = ChapterNumber(state, hasDash ? value.substr(0, dash) : std::string_view{});
+    state.lastChapter = ChapterNumber(state, hasDash ? value.substr(dash + 1) : value);
 }
 
 // The file's entries are taken here, one per chapter of its range, so a property
-// after "ATTRIBUTES" reaches only the next file.
-void FileAttributes(ListingDumpState& state, const AnsiString& value) {
+// after "ATTRIBUTES" reaches only the next file. The scratch row is left as the
+// last of them shows it.
+void FileAttributes(ListingDumpState& state, std::string_view value) {
     FileRow& scratch = state.listing.scratch;
-    scratch[colFlags] = FlagLetters(StrToInt(value), kFileFlagLetters);
-    for (long long chapter = state.firstChapter; chapter <= state.lastChapter; ++chapter) {
-        scratch[colChapter] = IntToStr(chapter);
-        for (const AnsiString& text : scratch) state.fileEntries->Add(text);
-    }
+    scratch[colFlags] = FlagLetters(DumpInt(value), kFileFlagLetters);
+    if (state.firstChapter > state.lastChapter) return;
+    scratch[colChapter] = IntToStr(state.lastChapter);
+    FileTexts texts;
+    std::copy(scratch.begin(), scratch.begin() + colChapter, texts.begin());
+    state.fileEntries->AddFile(texts, state.firstChapter, state.lastChapter);
 }
 
 struct SectionRule {
@@ -147,7 +200,7 @@ constexpr PropertyRule kProperties[] = {
 
 }  // namespace
 
-ListingDumpReader::ListingDumpReader(TStringList& fileEntries) {
+ListingDumpReader::ListingDumpReader(FileEntryList& fileEntries) {
     fileEntries.Clear();
     state_.fileEntries = &fileEntries;
 }
@@ -156,15 +209,17 @@ ListingDumpReader::ListingDumpReader(TStringList& fileEntries) {
 // the text before the first "=" exactly as it stands, so a third leading blank or
 // a blank before the "=" makes a line match no property.
 void ListingDumpReader::FeedLine(std::string_view line) {
-    const AnsiString upper = UpperCaseLine(line);
+    UpperCaseInto(upper_, line);
+    const std::string_view upper(upper_);
     const std::size_t equals = upper.find('=');
-    if (equals != AnsiString::npos) state_.value = Trim(upper.substr(equals + 1));
-    const std::string_view key = std::string_view(upper).substr(0, equals);
+    if (equals != std::string_view::npos) state_.value.assign(Trimmed(upper.substr(equals + 1)));
+    const std::string_view key = upper.substr(0, equals);
     if (key.starts_with(kPropertyIndent)) {
         ApplyProperty(key.substr(kPropertyIndent.size()));
     } else {
         OpenSection(key);
     }
+    if (line.ends_with('\n')) ++state_.line;
 }
 
 void ListingDumpReader::OpenSection(std::string_view name) {

@@ -1,17 +1,23 @@
 #pragma once
 // The listing dump read one line at a time: sections ARCHIVE, CHAPTER=n and
 // FILE=name, each followed by its properties indented by two blanks.
+#include <cstdint>
 #include <string_view>
 
 #include "quib/listing/archive_listing.h"
-#include "vcl/string_list.h"
+#include "quib/listing/file_entries.h"
 
 enum class DumpSection { Other, Archive, Chapter, File };
+
+// The highest chapter number a listing takes, far above the chapters of any real
+// archive; a dump naming a higher one stops as at a bad number. It bounds the
+// chapter grid's rows and the loops over a file's chapters.
+inline constexpr int kMaxChapter = 100000;
 
 // The values that carry from one line to the next.
 struct ListingDumpState {
     ArchiveListing listing;
-    TStringList* fileEntries = nullptr;
+    FileEntryList* fileEntries = nullptr;
     DumpSection section = DumpSection::Other;
     int chapterRow = 0;
     // Until a "CHAPTERSRANGE" line gives one, the range is empty, so an
@@ -20,16 +26,18 @@ struct ListingDumpState {
     int lastChapter = 0;
     // A line without "=" leaves the previous line's value in force.
     AnsiString value;
+    // The line being read, from 1, for the messages that name it.
+    std::int64_t line = 1;
 };
 
 class ListingDumpReader {
 public:
-    // Appends seven texts per file and chapter to fileEntries, cleared first.
-    explicit ListingDumpReader(TStringList& fileEntries);
+    // Appends the files to fileEntries, cleared first.
+    explicit ListingDumpReader(FileEntryList& fileEntries);
 
     // One read of the dump (at most 299 characters, the line break included when
-    // the read reached it). A bad integer raises EConvertError; the listing then
-    // stops with what was read so far.
+    // the read reached it). A bad integer, or a chapter number above kMaxChapter,
+    // raises EConvertError; the listing then stops with what was read so far.
     void FeedLine(std::string_view line);
 
     // After the last line: every chapter row that no CHAPTER block named becomes
@@ -37,10 +45,12 @@ public:
     void Finish();
 
     ArchiveListing& Listing() { return state_.listing; }
+    std::int64_t Line() const { return state_.line; }
 
 private:
     void OpenSection(std::string_view name);
     void ApplyProperty(std::string_view name);
 
     ListingDumpState state_;
+    AnsiString upper_;  // the line upper-cased; kept to reuse its storage
 };

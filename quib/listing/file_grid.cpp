@@ -3,29 +3,49 @@
 #include <algorithm>
 #include <string_view>
 
+#include "quib/listing/chapter_rows.h"
 #include "quib/listing/grid_update.h"
 #include "quib/listing/size_text.h"
 #include "quib/listing/sort_keys.h"
 
 namespace {
 
-template <typename Key, typename KeyOf>
-std::vector<int> OrderByKeys(const TStringGrid& grid, int column, KeyOf keyOf) {
+template <typename Key, typename KeyOfRow>
+std::vector<int> OrderByKeys(int rows, KeyOfRow keyOfRow) {
     std::vector<Key> keys;
-    keys.reserve(static_cast<std::size_t>(grid.RowCount()));
-    for (int row = 0; row < grid.RowCount(); ++row) keys.push_back(keyOf(grid.Cells(column, row)));
+    keys.reserve(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row) keys.push_back(keyOfRow(row));
     return SortIndex(keys);
 }
 
-std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
+// The keys of a chapter's files come from the listing itself: the texts where they
+// are kept, the sizes as the numbers they were read as, which is what the size
+// cells read back.
+std::vector<int> AscendingOrder(const ChapterRows& rows, int column) {
     switch (kColumnSortKeys[column]) {
         case SortKey::Text:
-            // Views of the cells: nothing moves in the grid until the order is known.
-            return OrderByKeys<std::string_view>(grid, column, [](const AnsiString& cell) { return std::string_view(cell); });
+            return OrderByKeys<TextKey>(rows.Count(), [&](int row) { return TextKey(rows.KeptText(row, column)); });
         case SortKey::Size:
-            return OrderByKeys<std::int64_t>(grid, column, TextToIntIgnoringCommas);
+            return OrderByKeys<std::int64_t>(rows.Count(), [&](int row) { return rows.File(row).size; });
         case SortKey::DateTime:
-            return OrderByKeys<TDateTime>(grid, column, DateTimeKey);
+            return OrderByKeys<TDateTime>(rows.Count(), [&](int row) { return DateTimeKey(rows.KeptText(row, column)); });
+        case SortKey::None:
+            break;
+    }
+    return IdentityOrder(rows.Count());
+}
+
+// Rows the grid holds itself ("No Files", or texts written into it) are read from
+// their cells.
+std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
+    const auto cell = [&grid, column](int row) { return grid.Cells(column, row); };
+    switch (kColumnSortKeys[column]) {
+        case SortKey::Text:
+            return OrderByKeys<AnsiString>(grid.RowCount(), cell);
+        case SortKey::Size:
+            return OrderByKeys<std::int64_t>(grid.RowCount(), [&](int row) { return TextToIntIgnoringCommas(cell(row)); });
+        case SortKey::DateTime:
+            return OrderByKeys<TDateTime>(grid.RowCount(), [&](int row) { return DateTimeKey(cell(row)); });
         case SortKey::None:
             break;
     }
@@ -33,42 +53,37 @@ std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
 }
 
 // The keys are all read before anything changes, so a cell its key cannot read
-// leaves the rows and the sort state as they were.
+// leaves the rows and the sort state as they were. A chapter's files change places
+// in the row map that shows them, not cell by cell.
 void SortRows(TStringGrid& grid, int column, bool descending, FileSortState& state) {
-    std::vector<int> order = AscendingOrder(grid, column);
+    const auto* shown = dynamic_cast<const ChapterRows*>(grid.ShownRows());
+    std::vector<int> order = shown ? AscendingOrder(*shown, column) : AscendingOrder(grid, column);
     if (descending) std::reverse(order.begin(), order.end());
     state.SortColumn = column;
     state.SortDescending = descending;
     GridUpdate update(grid);
+    if (shown) {
+        const int rows = static_cast<int>(order.size());
+        grid.ShowRows(shown->InOrder(order));
+        state.SortOrder = IdentityOrder(rows);
+        return;
+    }
     ApplyOrder(grid, order);
     state.SortOrder = std::move(order);
 }
 
-const AnsiString& Item(const TStringList& fileEntries, int entry, int column) {
-    return fileEntries[entry * kFileColumnCount + column];
-}
-
 }  // namespace
 
-ChapterFiles FillChapterFiles(TStringGrid& grid, const TStringList& fileEntries, int chapter) {
-    const AnsiString number = IntToStr(chapter);
-    const int entries = fileEntries.Count() / kFileColumnCount;
+ChapterFiles FillChapterFiles(TStringGrid& grid, const FileEntryList& fileEntries, int chapter) {
+    auto rows = std::make_shared<ChapterRows>(fileEntries.Files(), chapter);
+    const ChapterFiles files{rows->Count(), rows->TotalSize()};
     GridUpdate update(grid);
-    ChapterFiles files;
-    for (int entry = 0; entry < entries; ++entry) files.count += Item(fileEntries, entry, colChapter) == number;
-    grid.SetRowCount(std::max(files.count, 1));
-    int row = 0;
-    for (int entry = 0; entry < entries; ++entry) {
-        if (Item(fileEntries, entry, colChapter) != number) continue;
-        for (int column = 0; column < kFileColumnCount; ++column) {
-            grid.SetCells(column, row, Item(fileEntries, entry, column));
-        }
-        const std::int64_t size = TextToIntIgnoringCommas(Item(fileEntries, entry, colSize));
-        files.total += size;
-        grid.SetCells(colSize, row, AddThousandSeparators(size));
-        ++row;
+    if (files.count == 0) {
+        grid.SetRowCount(1);
+        grid.SetRowCells(0, {"No Files"});
+    } else {
+        grid.ShowRows(std::move(rows));
     }
-    if (files.count == 0) grid.SetRowCells(0, {"No Files"});
     return files;
 }
 

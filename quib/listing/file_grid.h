@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "quib/listing/archive_listing.h"
+#include "quib/listing/file_entries.h"
 #include "quib/listing/sort_index.h"
 #include "vcl/grids.h"
-#include "vcl/string_list.h"
 
 // SortColumn before any sort was chosen.
 inline constexpr int kNoSortColumn = 8;
@@ -31,7 +31,7 @@ struct ChapterFiles {
 // "No Files" when there are none. The size cells group thousands with ","
 // whatever the locale, because the size key deletes exactly that character when
 // it reads them back.
-ChapterFiles FillChapterFiles(TStringGrid& grid, const TStringList& fileEntries, int chapter);
+ChapterFiles FillChapterFiles(TStringGrid& grid, const FileEntryList& fileEntries, int chapter);
 
 // "File Details (n files - total bytes)", the total with the locale's separator.
 AnsiString FileDetailsCaption(const ChapterFiles& files);

@@ -11,7 +11,7 @@ constexpr std::size_t kRatioWidth = 14;
 // Blanks and control characters first, an optional sign, then only decimal
 // digits within the signed 64-bit range: the decimal form of the run time's
 // integer conversion, without its 32-bit limit.
-std::optional<std::int64_t> DecimalInt64(const AnsiString& text) {
+std::optional<std::int64_t> DecimalInt64(std::string_view text) {
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     begin = std::find_if(begin, end, [](char c) { return static_cast<unsigned char>(c) > ' '; });
@@ -34,14 +34,15 @@ AnsiString AddThousandSeparators(std::int64_t value) {
     return text;
 }
 
-std::int64_t SizeTextToInt(const AnsiString& text) {
+std::int64_t SizeTextToInt(std::string_view text) {
     if (const auto value = DecimalInt64(text)) return *value;
     // The hexadecimal forms, and the conversion error with its own message.
-    return StrToInt(text);
+    return StrToInt(AnsiString(text));
 }
 
-std::int64_t TextToIntIgnoringCommas(const AnsiString& text) {
-    AnsiString digits = text;
+std::int64_t TextToIntIgnoringCommas(std::string_view text) {
+    if (text.find(',') == std::string_view::npos) return text.empty() ? 0 : SizeTextToInt(text);
+    AnsiString digits(text);
     std::erase(digits, ',');
     return digits.empty() ? 0 : SizeTextToInt(digits);
 }

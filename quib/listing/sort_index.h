@@ -1,6 +1,7 @@
 #pragma once
-// The index sort of the file grid: the keys stay where they are and only a
-// permutation of row numbers is sorted, so each key is computed once per row.
+// The index sort of the file grid: each row's key is computed once, and the sort
+// moves (key, row) pairs, packed side by side, so that a comparison reads no
+// memory outside the array being sorted.
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -12,32 +13,58 @@ inline std::vector<int> IdentityOrder(int n) {
     return order;
 }
 
-inline void SwapIndex(int& a, int& b) { std::swap(a, b); }
-
-// Sorts index[lo..hi] so that keys[index[lo]] <= ... <= keys[index[hi]]. Equal keys
-// do not keep their previous order.
 template <typename Key>
-void QuickSortIndex(const std::vector<Key>& keys, std::vector<int>& index, int lo, int hi) {
-    int i = lo;
-    int j = hi;
-    const Key pivot = keys[index[(lo + hi) / 2]];
-    do {
-        while (keys[index[i]] < pivot && i < hi) ++i;
-        while (pivot < keys[index[j]] && j > lo) --j;
-        if (i <= j) {
-            SwapIndex(index[i], index[j]);
-            ++i;
-            --j;
+struct KeyedRow {
+    Key key;
+    int row;
+};
+
+template <typename Key>
+void SwapIndex(KeyedRow<Key>& a, KeyedRow<Key>& b) {
+    std::swap(a, b);
+}
+
+// Sorts rows[lo..hi] so that rows[lo].key <= ... <= rows[hi].key. Equal keys do not
+// keep their previous order. Each pair stands where the index sort over the keys
+// in place would put its row, by the same comparisons and exchanges, so the order
+// is that sort's, equal keys included. After a partition the two parts are
+// disjoint, so sorting the smaller one first by recursion and the larger one next
+// in this loop gives the order the lower-part-first recursion gives, with a
+// recursion depth of at most log2 of the rows.
+template <typename Key>
+void QuickSortIndex(std::vector<KeyedRow<Key>>& rows, int lo, int hi) {
+    while (lo < hi) {
+        int i = lo;
+        int j = hi;
+        const Key pivot = rows[static_cast<std::size_t>(lo + (hi - lo) / 2)].key;
+        do {
+            while (rows[static_cast<std::size_t>(i)].key < pivot && i < hi) ++i;
+            while (pivot < rows[static_cast<std::size_t>(j)].key && j > lo) --j;
+            if (i <= j) {
+                SwapIndex(rows[static_cast<std::size_t>(i)], rows[static_cast<std::size_t>(j)]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - lo < hi - i) {
+            if (lo < j) QuickSortIndex(rows, lo, j);
+            lo = i;
+        } else {
+            if (i < hi) QuickSortIndex(rows, i, hi);
+            hi = j;
         }
-    } while (i <= j);
-    if (lo < j) QuickSortIndex(keys, index, lo, j);
-    if (i < hi) QuickSortIndex(keys, index, i, hi);
+    }
 }
 
 // The permutation that orders the keys ascending; keys holds at least one key.
 template <typename Key>
 std::vector<int> SortIndex(const std::vector<Key>& keys) {
-    std::vector<int> index = IdentityOrder(static_cast<int>(keys.size()));
-    QuickSortIndex(keys, index, 0, static_cast<int>(keys.size()) - 1);
+    std::vector<KeyedRow<Key>> rows;
+    rows.reserve(keys.size());
+    for (const Key& key : keys) rows.push_back({key, static_cast<int>(rows.size())});
+    QuickSortIndex(rows, 0, static_cast<int>(rows.size()) - 1);
+    std::vector<int> index;
+    index.reserve(rows.size());
+    for (const KeyedRow<Key>& row : rows) index.push_back(row.row);
     return index;
 }

@@ -1,5 +1,8 @@
 #include "quib/listing/sort_keys.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 struct Piece {
@@ -8,20 +11,59 @@ struct Piece {
 };
 
 constexpr Piece kYear{1, 4}, kMonth{6, 2}, kDay{9, 2}, kHour{14, 2}, kMinute{17, 2}, kSecond{20, 2};
+constexpr Piece kPieces[] = {kYear, kMonth, kDay, kHour, kMinute, kSecond};
 
 int PieceValue(const AnsiString& cell, Piece piece) { return StrToInt(Copy(cell, piece.start, piece.length)); }
+
+bool AllDigits(std::string_view cell, Piece piece) {
+    const std::string_view text = cell.substr(static_cast<std::size_t>(piece.start - 1), static_cast<std::size_t>(piece.length));
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int DigitsValue(std::string_view cell, Piece piece) {
+    int value = 0;
+    for (int k = 0; k < piece.length; ++k) value = value * 10 + (cell[static_cast<std::size_t>(piece.start - 1 + k)] - '0');
+    return value;
+}
+
+// The grid's own layout, every piece in plain digits, as the grid's date cells are.
+bool IsPlainDateTime(std::string_view cell) {
+    return cell.size() >= static_cast<std::size_t>(kSecond.start - 1 + kSecond.length) &&
+           std::all_of(std::begin(kPieces), std::end(kPieces), [cell](Piece piece) { return AllDigits(cell, piece); });
+}
 
 }  // namespace
 
 // The pieces are read in their order in the cell, so the first bad one is the one
-// the error names.
-TDateTime DateTimeKey(const AnsiString& cell) {
-    const int year = PieceValue(cell, kYear);
-    const int month = PieceValue(cell, kMonth);
-    const int day = PieceValue(cell, kDay);
+// the error names. Plain digits read the same without the run time's conversion.
+TDateTime DateTimeKey(std::string_view cell) {
+    if (IsPlainDateTime(cell)) {
+        const TDateTime date = EncodeDate(DigitsValue(cell, kYear), DigitsValue(cell, kMonth), DigitsValue(cell, kDay));
+        return date + EncodeTime(DigitsValue(cell, kHour), DigitsValue(cell, kMinute), DigitsValue(cell, kSecond), 0);
+    }
+    const AnsiString text(cell);
+    const int year = PieceValue(text, kYear);
+    const int month = PieceValue(text, kMonth);
+    const int day = PieceValue(text, kDay);
     const TDateTime date = EncodeDate(year, month, day);
-    const int hour = PieceValue(cell, kHour);
-    const int minute = PieceValue(cell, kMinute);
-    const int second = PieceValue(cell, kSecond);
+    const int hour = PieceValue(text, kHour);
+    const int minute = PieceValue(text, kMinute);
+    const int second = PieceValue(text, kSecond);
     return date + EncodeTime(hour, minute, second, 0);
+}
+
+namespace {
+
+std::uint64_t BigEndian(const unsigned char* bytes) {
+    std::uint64_t value = 0;
+    for (std::size_t k = 0; k < sizeof value; ++k) value = value << 8 | bytes[k];
+    return value;
+}
+
+}  // namespace
+
+TextKey::TextKey(std::string_view text) : text_(text) {
+    unsigned char bytes[kHeadLength] = {};
+    std::memcpy(bytes, text.data(), std::min(text.size(), kHeadLength));
+    head_ = {BigEndian(bytes), BigEndian(bytes + kHeadLength / 2)};
 }

@@ -1,5 +1,8 @@
 #pragma once
 // The sort key of each file grid column, read from the cell texts as they stand.
+#include <cstdint>
+#include <string_view>
+
 #include "quib/listing/archive_listing.h"
 #include "vcl/sysutils.h"
 
@@ -20,4 +23,38 @@ inline constexpr SortKey kColumnSortKeys[kFileColumnCount] = {
 // and day from characters 1-4, 6-7 and 9-10, hour, minute and second from 14-15,
 // 17-18 and 20-21. A cell in another layout (the empty cells of "No Files") or a
 // date the run time cannot encode raises EConvertError.
-TDateTime DateTimeKey(const AnsiString& cell);
+TDateTime DateTimeKey(std::string_view cell);
+
+// A text as a sort key, in the order of its bytes by character code (a prefix
+// first). Its first sixteen bytes travel in the key, so most comparisons read no
+// text, names in one folder included; the text is kept where it is, and must
+// outlive the key.
+class TextKey {
+public:
+    explicit TextKey(std::string_view text);
+    bool operator<(const TextKey& other) const {
+        if (head_ != other.head_) return head_ < other.head_;
+        // Equal heads of texts that fit in them: the shorter is a prefix of the other.
+        if (text_.size() <= kHeadLength || other.text_.size() <= kHeadLength) return Shorter(other);
+        return text_.substr(kHeadLength) < other.text_.substr(kHeadLength);
+    }
+
+private:
+    // Equal heads, one text within its head: that text is a prefix of the other,
+    // but where the other's next bytes, zeros too, lie within the head.
+    bool Shorter(const TextKey& other) const {
+        if (text_.size() <= kHeadLength && other.text_.size() <= kHeadLength) return text_.size() < other.text_.size();
+        return text_ < other.text_;
+    }
+
+    // The first bytes, the first one highest, zeros after the text.
+    struct Head {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        auto operator<=>(const Head&) const = default;
+    };
+    static constexpr std::size_t kHeadLength = sizeof(Head);
+
+    Head head_;
+    std::string_view text_;
+};

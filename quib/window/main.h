@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "quib/listing/file_entries.h"
 #include "quib/window/main_controls.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
@@ -280,7 +281,7 @@ extern AnsiString ShellName;
 extern int SortColumn;
 extern bool SortDescending;
 extern std::unique_ptr<std::vector<int>> SortOrder;
-extern std::unique_ptr<TStringList> FileEntries;
+extern std::unique_ptr<FileEntryList> FileEntries;
 extern TFormMain* FormMain;
 
 // Gives every variable above its starting value; ExeName comes from the

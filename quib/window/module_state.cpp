@@ -18,7 +18,7 @@ AnsiString ShellName;
 int SortColumn;
 bool SortDescending;
 std::unique_ptr<std::vector<int>> SortOrder;
-std::unique_ptr<TStringList> FileEntries;
+std::unique_ptr<FileEntryList> FileEntries;
 const TColor LogoColor = 0x0028D1F6;
 TFormMain* FormMain = nullptr;
 
@@ -37,5 +37,5 @@ void InitialiseMainUnit()
     SortColumn = 8;
     SortDescending = false;
     SortOrder = std::make_unique<std::vector<int>>(1);
-    FileEntries = std::make_unique<TStringList>();
+    FileEntries = std::make_unique<FileEntryList>();
 }

@@ -161,3 +161,55 @@ TEST_F(StringGridTest, ABulkChangeReachesThePeerOncePerKind)
 }
 
 }  // namespace
+
+namespace {
+
+// n rows whose cell (c, r) reads "row r col c", counting the texts asked for.
+class NumberedRows : public TGridRows {
+public:
+    explicit NumberedRows(int count) : count_(count) {}
+    int Count() const override { return count_; }
+    std::string Text(int col, int row) const override
+    {
+        ++asked;
+        return "row " + std::to_string(row) + " col " + std::to_string(col);
+    }
+    mutable int asked = 0;
+
+private:
+    int count_;
+};
+
+TEST_F(StringGridTest, ShownRowsAreReadWhereTheyAreKept)
+{
+    std::map<Prop, int> counts;
+    grid.SetPeer(std::make_unique<CountingPeer>(counts));
+    const auto rows = std::make_shared<NumberedRows>(1000000);
+    grid.ShowRows(rows);
+    EXPECT_EQ(grid.RowCount(), 1000000);
+    EXPECT_EQ(rows->asked, 0);
+    EXPECT_EQ(grid.Cells(2, 999999), "row 999999 col 2");
+    EXPECT_EQ(grid.RowCells(5), (std::vector<std::string>{"row 5 col 0", "row 5 col 1", "row 5 col 2"}));
+    EXPECT_EQ(grid.ShownRows(), rows.get());
+    EXPECT_EQ(counts, (std::map<Prop, int>{{Prop::GridSize, 1}}));
+    EXPECT_THROW((void)grid.Cells(0, 1000000), EInvalidOperation);
+}
+
+// A change makes the texts the grid's own, as far as its rows stay: a million
+// rows cut to two copy two.
+TEST_F(StringGridTest, AChangeOfShownRowsKeepsTheirTexts)
+{
+    const auto rows = std::make_shared<NumberedRows>(1000000);
+    grid.ShowRows(rows);
+    grid.SetRowCount(2);
+    EXPECT_EQ(rows->asked, 6);
+    EXPECT_EQ(grid.ShownRows(), nullptr);
+    EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"row 0 col 1", "row 1 col 1"}));
+    grid.ShowRows(std::make_shared<NumberedRows>(3));
+    grid.ExchangeRows(0, 2);
+    grid.SetCells(1, 1, "mine");
+    EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"row 2 col 0", "row 1 col 0", "row 0 col 0"}));
+    EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"row 2 col 1", "mine", "row 0 col 1"}));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 // Speed of big listings: reading a generated dump of n files, filling the file grid
-// with one chapter, and sorting it by a column of each key kind.
+// with one chapter, and sorting it by a column of each key kind. Warm cases repeat
+// the work in one process; cold cases do it in a fresh process each time, as a
+// listing right after the program started, and report the memory it took.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <map>
 #include <random>
 
+#include "quib/listing/bench/fresh_process.h"
 #include "quib/listing/dump_file.h"
 #include "quib/listing/file_grid.h"
 #include "quib/listing/tests/file_grid_shape.h"
@@ -56,23 +59,32 @@ const AnsiString& DumpPath(int files) {
     return path;
 }
 
+// What the window holds of one listing: the entries and the file grid.
+struct Listing {
+    FileEntryList fileEntries;
+    TStringGrid grid{nullptr};
+
+    explicit Listing(int files) {
+        ShapeAsFileGrid(grid);
+        Read(files);
+    }
+    void Read(int files) { ReadListingDump(DumpPath(files), fileEntries); }
+    void Fill() { FillChapterFiles(grid, fileEntries, 1); }
+};
+
+int Files(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
 void ReadDump(benchmark::State& state) {
-    const AnsiString& path = DumpPath(static_cast<int>(state.range(0)));
-    TStringList fileEntries;
+    FileEntryList fileEntries;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadListingDump(path, fileEntries));
+        benchmark::DoNotOptimize(ReadListingDump(DumpPath(Files(state)), fileEntries));
     }
     state.SetComplexityN(state.range(0));
 }
 
 void FillChapter(benchmark::State& state) {
-    TStringList fileEntries;
-    ReadListingDump(DumpPath(static_cast<int>(state.range(0))), fileEntries);
-    TStringGrid grid(nullptr);
-    ShapeAsFileGrid(grid);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FillChapterFiles(grid, fileEntries, 1));
-    }
+    Listing listing(Files(state));
+    for (auto _ : state) listing.Fill();
     state.SetComplexityN(state.range(0));
 }
 
@@ -80,29 +92,94 @@ void FillChapter(benchmark::State& state) {
 // (descending), on rows freshly filled in dump order.
 template <int Column>
 void SortColumn(benchmark::State& state) {
-    TStringList fileEntries;
-    ReadListingDump(DumpPath(static_cast<int>(state.range(0))), fileEntries);
-    TStringGrid grid(nullptr);
-    ShapeAsFileGrid(grid);
+    Listing listing(Files(state));
     for (auto _ : state) {
         state.PauseTiming();
-        FillChapterFiles(grid, fileEntries, 1);
+        listing.Fill();
         FileSortState sort;
         state.ResumeTiming();
-        SortFileGrid(grid, Column, sort);
-        SortFileGrid(grid, Column, sort);
+        SortFileGrid(listing.grid, Column, sort);
+        SortFileGrid(listing.grid, Column, sort);
     }
     state.SetComplexityN(state.range(0));
 }
 
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Cold: each iteration forks; prepare and work run in the child, work alone timed.
+// The memory counter is the child's rise to its peak, everything it did included.
+template <typename Prepare, typename Work>
+void Fresh(benchmark::State& state, Prepare prepare, Work work) {
+    double peak = 0;
+    for (auto _ : state) {
+        const FreshRun run = RunInFreshProcess(prepare, work);
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMegabytes);
+    }
+    state.counters["peak_MB"] = peak;
+    state.counters["peak_bytes_per_file"] = peak * 1e6 / static_cast<double>(state.range(0));
+    state.SetComplexityN(state.range(0));
 }
 
+void ColdRead(benchmark::State& state) {
+    DumpPath(Files(state));
+    FileEntryList fileEntries;
+    Fresh(state, [] {}, [&] { ReadListingDump(DumpPath(Files(state)), fileEntries); });
+}
+
+// Quib's own part of a listing but the painting: the dump read, the grid filled.
+void ColdReadAndFill(benchmark::State& state) {
+    DumpPath(Files(state));
+    TStringGrid grid(nullptr);
+    ShapeAsFileGrid(grid);
+    FileEntryList fileEntries;
+    Fresh(state, [] {}, [&] {
+        ReadListingDump(DumpPath(Files(state)), fileEntries);
+        FillChapterFiles(grid, fileEntries, 1);
+    });
+}
+
+void ColdFill(benchmark::State& state) {
+    DumpPath(Files(state));
+    std::unique_ptr<Listing> listing;
+    Fresh(state, [&] { listing = std::make_unique<Listing>(Files(state)); }, [&] { listing->Fill(); });
+}
+
+// One click on the column of a grid just filled.
+template <int Column>
+void ColdSortColumn(benchmark::State& state) {
+    DumpPath(Files(state));
+    std::unique_ptr<Listing> listing;
+    FileSortState sort;
+    Fresh(state,
+          [&] {
+              listing = std::make_unique<Listing>(Files(state));
+              listing->Fill();
+          },
+          [&] { SortFileGrid(listing->grid, Column, sort); });
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+}
+
+// A fork per iteration: a fixed number of them, since a small piece of work would
+// take a great many to fill the minimum time.
+void FreshSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark->UseManualTime();
+}
+
+BENCHMARK(ColdRead)->Apply(FreshSizes)->Complexity(benchmark::oN);
+BENCHMARK(ColdReadAndFill)->Apply(FreshSizes)->Complexity(benchmark::oN);
+BENCHMARK(ColdFill)->Apply(FreshSizes)->Complexity(benchmark::oN);
+BENCHMARK(ColdSortColumn<colName>)->Apply(FreshSizes)->Complexity(benchmark::oNLogN);
+BENCHMARK(ColdSortColumn<colSize>)->Apply(FreshSizes)->Complexity(benchmark::oNLogN);
+BENCHMARK(ColdSortColumn<colFlags>)->Apply(FreshSizes)->Complexity(benchmark::oNLogN);
+BENCHMARK(ColdSortColumn<colModified>)->Apply(FreshSizes)->Complexity(benchmark::oNLogN);
 BENCHMARK(ReadDump)->Apply(Sizes)->Complexity(benchmark::oN);
 BENCHMARK(FillChapter)->Apply(Sizes)->Complexity(benchmark::oN);
 BENCHMARK(SortColumn<colName>)->Apply(Sizes)->Complexity(benchmark::oNLogN);
 BENCHMARK(SortColumn<colSize>)->Apply(Sizes)->Complexity(benchmark::oNLogN);
+BENCHMARK(SortColumn<colFlags>)->Apply(Sizes)->Complexity(benchmark::oNLogN);
 BENCHMARK(SortColumn<colModified>)->Apply(Sizes)->Complexity(benchmark::oNLogN);
 
 }  // namespace

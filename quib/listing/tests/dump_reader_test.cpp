@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "quib/listing/dump_file.h"
@@ -8,7 +10,7 @@
 
 namespace {
 
-std::vector<FileRow> EntryRows(const TStringList& fileEntries) {
+std::vector<FileRow> EntryRows(const FileEntryList& fileEntries) {
     std::vector<FileRow> rows(static_cast<std::size_t>(fileEntries.Count() / kFileColumnCount));
     for (int i = 0; i < fileEntries.Count(); ++i) {
         rows[static_cast<std::size_t>(i / kFileColumnCount)][i % kFileColumnCount] = fileEntries[i];
@@ -16,7 +18,7 @@ std::vector<FileRow> EntryRows(const TStringList& fileEntries) {
     return rows;
 }
 
-ArchiveListing Read(const char* fixture, TStringList& fileEntries) {
+ArchiveListing Read(const char* fixture, FileEntryList& fileEntries) {
     const auto listing = ReadListingDump(AnsiString(LISTING_FIXTURES) + "/" + fixture, fileEntries);
     EXPECT_TRUE(listing.has_value()) << fixture;
     return listing.value_or(ArchiveListing{});
@@ -62,14 +64,20 @@ const EntriesCase kEntriesCases[] = {
     // An unknown section, and a line without "=", end the block: the properties up to
     // the next known section line go nowhere.
     {"unknown_sections.dmp", {{"B", "", ".H...", "", "", "", "1"}}, 0, 0, ""},
+    // A chapter number past the highest a listing takes stops it like a bad number,
+    // before a single entry of its range is made.
+    {"range_beyond_limit.dmp", {{"A", "1", ".....", "", "", "", "1"}}, 0, 1,
+     "Line 6 of the listing names chapter 2000000000, beyond the last chapter a listing can show (100000)"},
+    {"range_start_beyond_limit.dmp", {}, 0, 1,
+     "Line 3 of the listing names chapter 100001, beyond the last chapter a listing can show (100000)"},
 };
 
 class DumpEntriesTest : public ::testing::TestWithParam<EntriesCase> {};
 
 TEST_P(DumpEntriesTest, FillsFileEntries) {
     const EntriesCase& c = GetParam();
-    TStringList fileEntries;
-    fileEntries.Add("stale entry of an earlier listing");
+    FileEntryList fileEntries;
+    fileEntries.AddFile({"STALE ENTRY OF AN EARLIER LISTING", "1", ".....", "", "", ""}, 1, 1);
     const ArchiveListing listing = Read(c.fixture, fileEntries);
     EXPECT_EQ(EntryRows(fileEntries), c.entries);
     EXPECT_EQ(fileEntries.Count() % kFileColumnCount, 0);
@@ -78,8 +86,7 @@ TEST_P(DumpEntriesTest, FillsFileEntries) {
     EXPECT_EQ(listing.error, c.error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, DumpEntriesTest, ::testing::ValuesIn(kEntriesCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Fixtures, DumpEntriesTest, ::testing::ValuesIn(kEntriesCases), ::testing::PrintToStringParamName());
 
 struct ChaptersCase {
     const char* fixture;
@@ -102,24 +109,41 @@ const ChaptersCase kChaptersCases[] = {
     {"chapter_bad_number.dmp", {{"1", "L.....", "", ""}, {"", "", "", ""}}, 2, "'TWO' is not a valid integer value"},
     {"max_chapter_zero.dmp", {}, 0, ""},
     {"one_file.dmp", {}, std::nullopt, ""},
+    // No row is made for a count past the highest chapter: the grid stays small.
+    {"max_chapter_beyond_limit.dmp", {}, std::nullopt,
+     "Line 2 of the listing names chapter 20000000, beyond the last chapter a listing can show (100000)"},
+    {"chapter_beyond_limit.dmp", {{"1", "L.....", "", ""}, {"", "", "", ""}}, 2,
+     "Line 5 of the listing names chapter 100001, beyond the last chapter a listing can show (100000)"},
 };
 
 class DumpChaptersTest : public ::testing::TestWithParam<ChaptersCase> {};
 
 TEST_P(DumpChaptersTest, FillsChapterRows) {
     const ChaptersCase& c = GetParam();
-    TStringList fileEntries;
+    FileEntryList fileEntries;
     const ArchiveListing listing = Read(c.fixture, fileEntries);
     EXPECT_EQ(listing.chapters, c.rows);
     EXPECT_EQ(listing.currentChapterRow, c.currentRow);
     EXPECT_EQ(listing.error, c.error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, DumpChaptersTest, ::testing::ValuesIn(kChaptersCases),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Fixtures, DumpChaptersTest, ::testing::ValuesIn(kChaptersCases), ::testing::PrintToStringParamName());
+
+// One file over every chapter a listing takes: an entry per chapter, in order, all
+// from the one block of the dump.
+TEST(DumpEntriesTest, ARangeUpToTheHighestChapterGivesAnEntryPerChapter) {
+    FileEntryList fileEntries;
+    const ArchiveListing listing = Read("range_at_limit.dmp", fileEntries);
+    EXPECT_EQ(listing.error, "");
+    ASSERT_EQ(fileEntries.Count(), std::int64_t{kFileColumnCount} * 100000);
+    EXPECT_EQ(fileEntries[colChapter], "1");
+    EXPECT_EQ(fileEntries[kFileColumnCount * 99999 + colName], "A");
+    EXPECT_EQ(fileEntries[kFileColumnCount * 99999 + colChapter], "100000");
+    EXPECT_EQ(listing.scratch[colChapter], "100000");
+}
 
 TEST(DumpArchiveTest, FillsTheArchiveDetailsInUpperCase) {
-    TStringList fileEntries;
+    FileEntryList fileEntries;
     const ArchiveDetails details = Read("archive.dmp", fileEntries).details;
     EXPECT_EQ(details.flag, "A..R.");
     EXPECT_EQ(details.createDate, "2023-11-05");
@@ -133,7 +157,7 @@ TEST(DumpArchiveTest, FillsTheArchiveDetailsInUpperCase) {
 }
 
 TEST(DumpArchiveTest, TheScratchRowHoldsTheFileLastRead) {
-    TStringList fileEntries;
+    FileEntryList fileEntries;
     const ArchiveListing listing = Read("bad_integer.dmp", fileEntries);
     EXPECT_EQ(listing.scratch[colName], "B");
     EXPECT_EQ(listing.scratch[colFlags], ".....");
@@ -142,17 +166,17 @@ TEST(DumpArchiveTest, TheScratchRowHoldsTheFileLastRead) {
 // A size that is no number is written into the scratch row before it is read,
 // so the file grid's first row shows it beside the conversion error.
 TEST(DumpArchiveTest, ABadSizeStaysInTheScratchRow) {
-    TStringList fileEntries;
+    FileEntryList fileEntries;
     const ArchiveListing listing = Read("bad_integer.dmp", fileEntries);
     EXPECT_EQ(listing.scratch[colSize], "12X");
     EXPECT_EQ(listing.totalSize, 1);
 }
 
 TEST(DumpFileTest, ADumpThatCannotBeOpenedGivesNothingAndKeepsTheEntries) {
-    TStringList fileEntries;
-    fileEntries.Add("kept");
+    FileEntryList fileEntries;
+    fileEntries.AddFile({"KEPT", "1", ".....", "", "", ""}, 1, 1);
     EXPECT_FALSE(ReadListingDump(AnsiString(LISTING_FIXTURES) + "/missing.dmp", fileEntries).has_value());
-    EXPECT_EQ(fileEntries.Count(), 1);
+    EXPECT_EQ(fileEntries.Count(), kFileColumnCount);
 }
 
 }  // namespace

@@ -24,10 +24,13 @@ FileRow Flagged(const char* name, const char* flags) {
     return row;
 }
 
-TStringList EntriesOf(const std::vector<FileRow>& rows) {
-    TStringList entries;
+FileEntryList EntriesOf(const std::vector<FileRow>& rows) {
+    FileEntryList entries;
     for (const FileRow& row : rows) {
-        for (const AnsiString& text : row) entries.Add(text);
+        FileTexts texts;
+        std::copy(row.begin(), row.begin() + colChapter, texts.begin());
+        const int chapter = StrToInt(row[colChapter]);
+        entries.AddFile(texts, chapter, chapter);
     }
     return entries;
 }
@@ -139,17 +142,29 @@ const SortCase kSortCases[] = {
 
 class FileSortTest : public ::testing::TestWithParam<SortCase> {};
 
-TEST_P(FileSortTest, SortsByTheClickedColumn) {
-    const SortCase& c = GetParam();
-    TStringGrid grid(nullptr);
-    ShapeAsFileGrid(grid);
-    Show(grid, c.rows);
+void ExpectTheClicksOrderTheRows(TStringGrid& grid, const SortCase& c) {
     FileSortState sort;
     for (int column : c.clicks) SortFileGrid(grid, column, sort);
     EXPECT_EQ(Column(grid, colName), c.names);
     EXPECT_EQ(sort.SortColumn, c.clicks.back());
     EXPECT_EQ(sort.SortDescending, c.descending);
     EXPECT_EQ(sort.SortOrder, IdentityOrder(grid.RowCount()));
+}
+
+TEST_P(FileSortTest, SortsByTheClickedColumn) {
+    TStringGrid grid(nullptr);
+    ShapeAsFileGrid(grid);
+    Show(grid, GetParam().rows);
+    ExpectTheClicksOrderTheRows(grid, GetParam());
+}
+
+// The same clicks on the rows as a chapter of the listing shows them, read from the
+// listing rather than from cells.
+TEST_P(FileSortTest, SortsAChaptersFilesAsItsCells) {
+    TStringGrid grid(nullptr);
+    ShapeAsFileGrid(grid);
+    FillChapterFiles(grid, EntriesOf(GetParam().rows), 1);
+    ExpectTheClicksOrderTheRows(grid, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, FileSortTest, ::testing::ValuesIn(kSortCases),
@@ -171,7 +186,7 @@ TEST_F(FileGridTest, ADateSortOfNoFilesRaisesTheConversionErrorAndChangesNothing
 }
 
 TEST_F(FileGridTest, TheLastSortSurvivesAChapterChange) {
-    const TStringList entries =
+    const FileEntryList entries =
         EntriesOf({File("A", "1", "1"), File("C", "1", "1"), File("B", "1", "2"), File("D", "1", "2"), File("C", "1", "2")});
     FillChapterFiles(grid, entries, 1);
     FileSortState sort;
@@ -185,7 +200,7 @@ TEST_F(FileGridTest, TheLastSortSurvivesAChapterChange) {
 }
 
 TEST_F(FileGridTest, ARepeatThatFailsOnNoFilesKeepsTheDirectionForTheNextChapter) {
-    const TStringList entries = EntriesOf({Dated("A", colModified, "2024-01-01 - 00:00:01"),
+    const FileEntryList entries = EntriesOf({Dated("A", colModified, "2024-01-01 - 00:00:01"),
                                            Dated("B", colModified, "2024-01-01 - 00:00:02")});
     FillChapterFiles(grid, entries, 1);
     FileSortState sort;

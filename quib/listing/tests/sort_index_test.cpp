@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -37,6 +40,124 @@ TEST(SortIndexTest, OrdersEqualAndMixedKeysOfEveryLength) {
         for (auto& key : keys) key = std::uniform_int_distribution<int>(0, 4)(random);
         ExpectSortsAscending(keys);
     }
+}
+
+// The index sort in its plain recursive form, the lower part first: the order
+// every sort of the file grid must give, equal keys included.
+template <typename Key>
+void PlainQuickSortIndex(const std::vector<Key>& keys, std::vector<int>& index, int lo, int hi) {
+    int i = lo;
+    int j = hi;
+    const Key pivot = keys[index[(lo + hi) / 2]];
+    do {
+        while (keys[index[i]] < pivot && i < hi) ++i;
+        while (pivot < keys[index[j]] && j > lo) --j;
+        if (i <= j) {
+            std::swap(index[i], index[j]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (lo < j) PlainQuickSortIndex(keys, index, lo, j);
+    if (i < hi) PlainQuickSortIndex(keys, index, i, hi);
+}
+
+template <typename Key>
+std::vector<int> PlainSortIndex(const std::vector<Key>& keys) {
+    std::vector<int> index = IdentityOrder(static_cast<int>(keys.size()));
+    PlainQuickSortIndex(keys, index, 0, static_cast<int>(keys.size()) - 1);
+    return index;
+}
+
+// An adversary of the sort: a key gets its value only when a comparison needs it,
+// and always the value that leaves the pivot at the upper edge of its part. Sorted
+// again, the values it gave split off a row or two per partition and leave the
+// rest in the lower part, so a sort that always recursed into the lower part
+// would go as deep as the rows.
+class Adversary {
+public:
+    explicit Adversary(int n) : value_(static_cast<std::size_t>(n), kUnset), next_(n - 1) {}
+
+    bool Less(int x, int y) {
+        if (value_[x] == kUnset && value_[y] == kUnset) Fix(x == candidate_ ? x : y);
+        if (value_[x] == kUnset) {
+            candidate_ = x;
+        } else if (value_[y] == kUnset) {
+            candidate_ = y;
+        }
+        return value_[x] < value_[y];
+    }
+
+    std::vector<int> Values() {
+        for (std::size_t id = 0; id < value_.size(); ++id) {
+            if (value_[id] == kUnset) Fix(static_cast<int>(id));
+        }
+        return value_;
+    }
+
+private:
+    static constexpr int kUnset = INT_MIN;  // below every value given
+    void Fix(int id) { value_[id] = next_--; }
+
+    std::vector<int> value_;
+    int next_;
+    int candidate_ = 0;
+};
+
+struct AdversaryKey {
+    int id;
+    Adversary* adversary;
+    bool operator<(const AdversaryKey& other) const { return adversary->Less(id, other.id); }
+};
+
+std::vector<int> WorstCaseKeys(int n) {
+    Adversary adversary(n);
+    std::vector<AdversaryKey> keys;
+    for (int id = 0; id < n; ++id) keys.push_back({id, &adversary});
+    SortIndex(keys);
+    return adversary.Values();
+}
+
+TEST(SortIndexTest, GivesThePlainRecursiveOrderForEqualAndMixedKeys) {
+    std::mt19937 random(3);
+    for (int n = 1; n <= 200; ++n) {
+        std::vector<int> keys(static_cast<std::size_t>(n));
+        for (auto& key : keys) key = std::uniform_int_distribution<int>(0, n / 8)(random);
+        EXPECT_EQ(SortIndex(keys), PlainSortIndex(keys)) << n;
+    }
+    const std::vector<int> worst = WorstCaseKeys(500);
+    EXPECT_EQ(SortIndex(worst), PlainSortIndex(worst));
+}
+
+struct SmallStackSort {
+    const std::vector<int>* keys;
+    std::vector<int> order;
+};
+
+// The sort on a thread of 64 KiB of stack: room for a recursion as deep as the
+// logarithm of the rows, far from enough for one as deep as the rows.
+std::vector<int> SortOnSmallStack(const std::vector<int>& keys) {
+    SmallStackSort job{&keys, {}};
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, std::size_t{64} * 1024);
+    pthread_t thread;
+    const auto run = [](void* argument) -> void* {
+        auto* sort = static_cast<SmallStackSort*>(argument);
+        sort->order = SortIndex(*sort->keys);
+        return nullptr;
+    };
+    EXPECT_EQ(pthread_create(&thread, &attributes, run, &job), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    return job.order;
+}
+
+TEST(SortIndexTest, SortsKeysChosenAgainstItsPivotOnASmallStack) {
+    const std::vector<int> keys = WorstCaseKeys(20000);
+    const std::vector<int> order = SortOnSmallStack(keys);
+    ASSERT_EQ(order.size(), keys.size());
+    for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(keys[order[k]], static_cast<int>(k));
 }
 
 // Applying an order the plain way: a search from i onwards for each row.

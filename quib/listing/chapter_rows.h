@@ -1,0 +1,38 @@
+#pragma once
+// The file grid's rows for one chapter: the listing's files of that chapter in the
+// order of a row map, their texts read where the listing keeps them. A sort moves
+// row numbers in the map; no text is copied into the grid.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "quib/listing/file_entries.h"
+#include "vcl/grids.h"
+
+class ChapterRows : public TGridRows {
+public:
+    // The files whose range holds the chapter, in list order.
+    ChapterRows(std::shared_ptr<const ListedFiles> files, int chapter);
+
+    int Count() const override { return static_cast<int>(fileOfRow_.size()); }
+    // The size with "," between groups of three digits whatever the locale,
+    // because the size key deletes exactly that character when it reads it back.
+    std::string Text(int col, int row) const override;
+
+    // A column kept as a text (every one but the size and the chapter), in place.
+    std::string_view KeptText(int row, int column) const { return files_->Text(fileOfRow_[static_cast<std::size_t>(row)], column); }
+    const ListedFile& File(int row) const { return files_->files[static_cast<std::size_t>(fileOfRow_[static_cast<std::size_t>(row)])]; }
+    std::int64_t TotalSize() const { return totalSize_; }
+
+    // The same files, row k showing what row order[k] shows here.
+    std::shared_ptr<const ChapterRows> InOrder(const std::vector<int>& order) const;
+
+private:
+    ChapterRows(const ChapterRows& rows, const std::vector<int>& order);
+
+    std::shared_ptr<const ListedFiles> files_;
+    std::vector<int> fileOfRow_;
+    AnsiString chapter_;
+    std::int64_t totalSize_ = 0;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// FileEntries: the file entries of one listing, seven texts per entry in the file
+// grid's column order. A file of the dump whose chapter range holds n chapters is n
+// entries, identical but for the chapter; it is kept once, with its range, so the
+// memory a listing takes grows with its dump and not with the numbers in it.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "quib/listing/archive_listing.h"
+#include "quib/listing/text_pool.h"
+
+// The six texts of a file that all its entries share: every column but the chapter.
+using FileTexts = std::array<std::string_view, colChapter>;
+
+// One file of the listing: its texts, its size as a number and its chapter range.
+struct ListedFile {
+    std::array<TextRef, colChapter> texts;
+    std::int64_t size;
+    int firstChapter;
+    int lastChapter;
+    std::int64_t firstEntry;  // the number of entries of the files before it
+};
+
+// The files of one listing. Appending keeps every text in place, so a view taken of
+// a text stays valid while the files are in use.
+struct ListedFiles {
+    TextPool pool;
+    std::vector<ListedFile> files;
+    std::int64_t entryCount = 0;
+
+    std::string_view Text(int file, int column) const {
+        return pool.View(files[static_cast<std::size_t>(file)].texts[static_cast<std::size_t>(column)]);
+    }
+};
+
+class FileEntryList {
+public:
+    FileEntryList();
+
+    // The texts of all entries: 7 per entry; entry k is texts 7k to 7k + 6.
+    std::int64_t Count() const { return store_->entryCount * kFileColumnCount; }
+    AnsiString operator[](std::int64_t index) const;
+
+    // A fresh, empty list; whoever still holds the files of the last one keeps them.
+    void Clear();
+
+    // One entry per chapter from first to last, none when first > last. The size
+    // text reads as the file grid reads it back (commas ignored, empty is 0); a text
+    // that does not raises EConvertError and adds nothing.
+    void AddFile(const FileTexts& texts, int firstChapter, int lastChapter);
+
+    // The files in the order they were added, shared with whoever shows them.
+    std::shared_ptr<const ListedFiles> Files() const { return store_; }
+
+private:
+    std::shared_ptr<ListedFiles> store_;
+};
