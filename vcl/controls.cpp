@@ -68,6 +68,10 @@ TForm* TControl::ParentForm() const
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
+    left = BoundedCoordinate(left);
+    top = BoundedCoordinate(top);
+    width = BoundedCoordinate(width);
+    height = BoundedCoordinate(height);
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     const bool resized = width != width_ || height != height_;
     left_ = left;

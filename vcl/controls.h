@@ -1,6 +1,8 @@
 #pragma once
 // Controls and windowed controls: geometry, alignment, visibility, focus, keys,
 // mouse and the events they raise.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -57,6 +59,15 @@ constexpr TCursor crHSplit = -14;
 constexpr TCursor crVSplit = -15;
 constexpr TCursor crHandPoint = -21;
 
+// Positions and sizes stay within a range far beyond any screen, so that a size
+// read from a file, however large, never overflows when the layout adds sizes up.
+constexpr int kMaxCoordinate = 1 << 24;
+
+inline int BoundedCoordinate(std::int64_t v)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(v, -kMaxCoordinate, kMaxCoordinate));
+}
+
 struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     int Width() const { return Right - Left; }
@@ -90,8 +101,8 @@ public:
     virtual void SetBounds(int left, int top, int width, int height);
     virtual int ClientWidth() const { return width_; }
     virtual int ClientHeight() const { return height_; }
-    void SetClientWidth(int v) { SetWidth(width_ + v - ClientWidth()); }
-    void SetClientHeight(int v) { SetHeight(height_ + v - ClientHeight()); }
+    void SetClientWidth(int v) { SetWidth(BoundedCoordinate(std::int64_t{width_} + v - ClientWidth())); }
+    void SetClientHeight(int v) { SetHeight(BoundedCoordinate(std::int64_t{height_} + v - ClientHeight())); }
 
     TAlign Align() const { return align_; }
     void SetAlign(TAlign v);

@@ -50,14 +50,14 @@ void ReadFileWidth(F& form, const Setting& setting)
     if (column >= kFileColumns) return;
     const int width = keyvalue::ToInteger(setting.value);
     form.stFile->SetColWidths(column, width);
-    form.hcFile->Sections()[column]->SetWidth(width + 1);
+    form.hcFile->Sections()[column]->SetWidth(BoundedCoordinate(std::int64_t{width} + 1));
 }
 
 // The chapter group above the splitter takes the height that puts the splitter
 // back where it stood.
 void ReadChapterSplit(F& form, const Setting& setting)
 {
-    form.grChapter->SetHeight(keyvalue::ToInteger(setting.value) - form.grChapter->Top());
+    form.grChapter->SetHeight(BoundedCoordinate(std::int64_t{keyvalue::ToInteger(setting.value)} - form.grChapter->Top()));
 }
 
 constexpr std::array<Rule, 27> kStateKeys{{

@@ -134,6 +134,24 @@ TEST_F(StateFile, ColumnIndexThatIsNoDigitStopsTheReading)
     EXPECT_EQ(Form().Top(), top);
 }
 
+// Sizes past any screen, as a damaged or hand-edited file may hold them, are taken
+// at the largest the layout handles instead of overflowing as it adds them up.
+TEST_F(StateFile, SizesBeyondAnyScreenAreBounded)
+{
+    {
+        std::ofstream state(ProgramDirectory() / "Quib.CFG");
+        state << "FileWidth0=2147483647\nChapterSplit=-2147483648\nFormHeight=-2147483648\n"
+                 "FormWidth=2147483647\nFileSplit=-2147483648\n";
+    }
+    EXPECT_EQ(Form().LoadQuib(), 0);
+    EXPECT_EQ(Form().hcFile->Sections()[0]->Width(), kMaxCoordinate);
+    for (const TControl* control : std::initializer_list<const TControl*>{&Form(), Form().grChapter}) {
+        SCOPED_TRACE(control->Name());
+        EXPECT_LE(std::abs(control->Width()), kMaxCoordinate);
+        EXPECT_LE(std::abs(control->Height()), kMaxCoordinate);
+    }
+}
+
 TEST_F(StateFile, MissingFileLeavesTheDefaults)
 {
     const std::vector<std::string> before = LayoutState(Form());
