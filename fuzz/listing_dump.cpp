@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const std::string path = fuzz::ScratchFolder() + "/Quib.DMP";
     fuzz::WriteInput(path, data, size);
-    TStringList entries;
+    FileEntryList entries;
     ReadListingDump(path, entries);
     // Every file and chapter fills one whole entry of the grid's columns.
     if (entries.Count() % kFileColumnCount != 0) std::abort();
