@@ -79,7 +79,7 @@ TEST_F(Lifecycle, BoundsThatAreNoNumberEndTheStartWithTheConversionErrorAndTheWi
 class CutShortStart : public Lifecycle {
 protected:
     std::filesystem::path State() const { return ProgramDirectory() / "Convert.CFG"; }
-    std::filesystem::path Setup() const { return ProgramDirectory() / "Convert.CCF"; }
+    std::filesystem::path SetupPath() const { return ProgramDirectory() / "Convert.CCF"; }
     std::filesystem::path ReArjConfig() const { return ReArjDirectory() / "ReArj.CFG"; }
     void StartWithABadNumber()
     {
@@ -99,7 +99,7 @@ TEST_F(CutShortStart, ABadNumberInTheStateFileLeavesTheStateReArjCfgAndTheSetupA
 
     EXPECT_EQ(ReadFile(State()), state);
     EXPECT_EQ(ReadFile(ReArjConfig()), Fixture("virus_format.cfg"));
-    EXPECT_EQ(ReadFile(Setup()), "Archive=/tmp/Small.ZIP\n");
+    EXPECT_EQ(ReadFile(SetupPath()), "Archive=/tmp/Small.ZIP\n");
 }
 
 TEST_F(CutShortStart, NoRunWritesReArjCfgFromTheEmptyTable)
@@ -120,7 +120,7 @@ TEST_F(CutShortStart, LeavingThePathReadsReArjCfgAndTheCloseThenWritesItBack)
     FormMain->Close();
 
     EXPECT_EQ(ReadFile(ReArjConfig()), "VIRUS zip\nZIP\n zip -r \"%s\"\n unzip \"%s\"\n D\n");
-    EXPECT_EQ(ReadFile(Setup()), "Archive=/tmp/Small.ZIP\n");
+    EXPECT_EQ(ReadFile(SetupPath()), "Archive=/tmp/Small.ZIP\n");
 }
 
 // The log of a setup is looked for in the REARJ directory, which must be named:
@@ -129,7 +129,7 @@ TEST_F(CutShortStart, ASetupCutShortAtStartIsNotWrittenOverButTheStateReadWholeI
 {
     WriteFile(State(), "AutoLoad=Yes\n");
     WriteReArjConfig();
-    WriteFile(Setup(), "LogConvert=my.log\nDeleteOriginal=Yes\n");
+    WriteFile(SetupPath(), "LogConvert=my.log\nDeleteOriginal=Yes\n");
     Script->AnswerBox(IDOK, "Cannot find ReArj.CFG.");
     Script->AnswerBox(IDOK, "Range check error");
     CreateMainForm();
@@ -137,7 +137,7 @@ TEST_F(CutShortStart, ASetupCutShortAtStartIsNotWrittenOverButTheStateReadWholeI
     FormMain->edPathExit(FormMain->edPath);
     FormMain->Close();
 
-    EXPECT_EQ(ReadFile(Setup()), "LogConvert=my.log\nDeleteOriginal=Yes\n");
+    EXPECT_EQ(ReadFile(SetupPath()), "LogConvert=my.log\nDeleteOriginal=Yes\n");
     EXPECT_NE(ReadFile(State()).find("PathToRearj=" + ReArjDirectory().string() + "\n"), std::string::npos);
     EXPECT_EQ(ReadFile(ReArjConfig()), "VIRUS zip\nZIP\n zip -r \"%s\"\n unzip \"%s\"\n D\n");
 }

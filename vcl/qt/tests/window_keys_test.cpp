@@ -55,7 +55,7 @@ TEST_F(WindowKeysTest, AFormWithNothingToFocusGetsTheKeysSentToItsWindow)
 TEST_F(WindowKeysTest, AModalFormClosesOnTheKeyItsFormTakes)
 {
     form->closesOnKeyPress = true;
-    OnModal([this](QWidget& window) {
+    OnModal([](QWidget& window) {
         QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     });
     EXPECT_EQ(form->ShowModal(), mrCancel);
