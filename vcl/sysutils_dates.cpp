@@ -167,18 +167,32 @@ std::optional<TDateTime> ParseDateTime(const AnsiString& text) {
 
 }  // namespace
 
+namespace {
+
+std::chrono::year_month_day YearMonthDay(int year, int month, int day) {
+    return {std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+            std::chrono::day{static_cast<unsigned>(day)}};
+}
+
+}  // namespace
+
+bool IsValidDate(int year, int month, int day) {
+    return year >= 1 && year <= 9999 && month >= 1 && day >= 1 && YearMonthDay(year, month, day).ok();
+}
+
+bool IsValidTime(int hour, int minute, int second, int millisecond) {
+    return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59 && millisecond >= 0 &&
+           millisecond <= 999;
+}
+
 TDateTime EncodeDate(int year, int month, int day) {
-    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                                           std::chrono::day{static_cast<unsigned>(day)}};
-    if (year < 1 || year > 9999 || month < 1 || day < 1 || !date.ok())
-        throw EConvertError("Invalid argument to date encode");
-    return static_cast<TDateTime>(std::chrono::sys_days{date}.time_since_epoch().count() + EpochOffsetDays);
+    if (!IsValidDate(year, month, day)) throw EConvertError("Invalid argument to date encode");
+    return static_cast<TDateTime>(std::chrono::sys_days{YearMonthDay(year, month, day)}.time_since_epoch().count() +
+                                  EpochOffsetDays);
 }
 
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
-        millisecond > 999)
-        throw EConvertError("Invalid argument to time encode");
+    if (!IsValidTime(hour, minute, second, millisecond)) throw EConvertError("Invalid argument to time encode");
     const long long ms = ((hour * 60LL + minute) * 60 + second) * 1000 + millisecond;
     return static_cast<TDateTime>(ms) / MillisecondsPerDay;
 }

@@ -12,6 +12,10 @@ using TDateTime = double;
 extern AnsiString ShortDateFormat;
 extern AnsiString LongTimeFormat;
 
+// Whether EncodeDate and EncodeTime take these values.
+bool IsValidDate(int year, int month, int day);
+bool IsValidTime(int hour, int minute, int second, int millisecond);
+
 // EConvertError "Invalid argument to date encode" / "Invalid argument to time encode".
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond);

@@ -22,6 +22,23 @@ std::shared_ptr<const ChapterRows> ChapterRows::InOrder(const std::vector<int>& 
     return std::shared_ptr<const ChapterRows>(new ChapterRows(*this, order));
 }
 
+// The keys are read file by file, front to back, and only then picked out in row
+// order: after a sort the rows stand in an order of their own, and reading the
+// files in it would jump through the whole listing.
+std::optional<std::vector<std::uint64_t>> ChapterRows::DateDigitKeys(int column) const {
+    std::vector<std::uint64_t> ofFile;
+    ofFile.reserve(files_->files.size());
+    for (const ListedFile& file : files_->files) ofFile.push_back(file.dates[static_cast<std::size_t>(column - kTextColumnCount)].DigitsKey());
+    std::vector<std::uint64_t> keys;
+    keys.reserve(fileOfRow_.size());
+    for (const int file : fileOfRow_) {
+        const std::uint64_t key = ofFile[static_cast<std::size_t>(file)];
+        if (key == 0) return std::nullopt;
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 std::string ChapterRows::Text(int col, int row) const {
     switch (col) {
         case colSize:
@@ -29,6 +46,6 @@ std::string ChapterRows::Text(int col, int row) const {
         case colChapter:
             return chapter_;
         default:
-            return std::string(KeptText(row, col));
+            return files_->Text(FileOfRow(row), col);
     }
 }

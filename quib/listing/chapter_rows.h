@@ -4,6 +4,7 @@
 // row numbers in the map; no text is copied into the grid.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +21,14 @@ public:
     // because the size key deletes exactly that character when it reads it back.
     std::string Text(int col, int row) const override;
 
-    // A column kept as a text (every one but the size and the chapter), in place.
-    std::string_view KeptText(int row, int column) const { return files_->Text(fileOfRow_[static_cast<std::size_t>(row)], column); }
-    const ListedFile& File(int row) const { return files_->files[static_cast<std::size_t>(fileOfRow_[static_cast<std::size_t>(row)])]; }
+    // A column kept as a text (the name and the flags; the size as written), in place.
+    std::string_view KeptText(int row, int column) const { return files_->KeptText(FileOfRow(row), column); }
+    // The sort key of a date column.
+    TDateTime DateKey(int row, int column) const { return files_->Date(FileOfRow(row), column).Key(files_->pool); }
+    // The date column's DigitsKey of every row, when no row's is 0: keys that sort
+    // as the rows' DateKeys do.
+    std::optional<std::vector<std::uint64_t>> DateDigitKeys(int column) const;
+    const ListedFile& File(int row) const { return files_->At(FileOfRow(row)); }
     std::int64_t TotalSize() const { return totalSize_; }
 
     // The same files, row k showing what row order[k] shows here.
@@ -30,6 +36,7 @@ public:
 
 private:
     ChapterRows(const ChapterRows& rows, const std::vector<int>& order);
+    int FileOfRow(int row) const { return fileOfRow_[static_cast<std::size_t>(row)]; }
 
     std::shared_ptr<const ListedFiles> files_;
     std::vector<int> fileOfRow_;

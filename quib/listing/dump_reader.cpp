@@ -1,6 +1,7 @@
 #include "quib/listing/dump_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "quib/listing/flag_letters.h"
@@ -23,18 +24,39 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// A line of ASCII upper-cases the same by the ASCII rules as by the locale's, at a
-// fraction of the cost; the dump of a big archive is mostly such lines. The text
-// goes into upper, whose storage serves line after line.
-void UpperCaseInto(AnsiString& upper, std::string_view line) {
-    upper.assign(line);
-    unsigned char bytes = 0;
-    for (char& c : upper) {
-        const auto byte = static_cast<unsigned char>(c);
-        bytes |= byte;
-        c = static_cast<char>(static_cast<unsigned char>(byte - 'a') < 26 ? byte - ('a' - 'A') : byte);
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x80 * kEveryByte;
+
+// Eight ASCII bytes at once: a byte from 'a' to 'z' loses the bit 0x20. Each byte's
+// sums stay within its own seven low bits plus its high bit, so no carry crosses
+// into the next byte.
+std::uint64_t AsciiUpperCase(std::uint64_t word) {
+    const std::uint64_t low = word & ~kHighBits;
+    const std::uint64_t fromA = low + (0x80 - 'a') * kEveryByte;
+    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kEveryByte;
+    const std::uint64_t lower = fromA & ~pastZ & ~word & kHighBits;
+    return word - (lower >> 2);
+}
+
+// ASCII upper-cases the same by the ASCII rules as by the locale's, at a fraction
+// of the cost; the dump of a big archive is mostly ASCII. The text goes into upper,
+// whose storage serves line after line.
+void UpperCaseInto(AnsiString& upper, std::string_view text) {
+    upper.resize(text.size());
+    std::uint64_t highBits = 0;
+    std::size_t k = 0;
+    for (std::uint64_t word; k + sizeof word <= text.size(); k += sizeof word) {
+        std::memcpy(&word, text.data() + k, sizeof word);
+        highBits |= word;
+        word = AsciiUpperCase(word);
+        std::memcpy(upper.data() + k, &word, sizeof word);
     }
-    if (bytes >= 0x80) upper = AnsiUpperCase(AnsiString(line));
+    for (; k < text.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        highBits |= byte;
+        upper[k] = static_cast<char>(static_cast<unsigned char>(byte - 'a') < 26 ? byte - ('a' - 'A') : byte);
+    }
+    if ((highBits & kHighBits) != 0) upper = AnsiUpperCase(AnsiString(text));
 }
 
 // The run time's integer conversion, its error included; short plain decimals,
@@ -205,15 +227,16 @@ ListingDumpReader::ListingDumpReader(FileEntryList& fileEntries) {
     state_.fileEntries = &fileEntries;
 }
 
-// Keys match in any case because the whole line is upper-cased first; the key is
-// the text before the first "=" exactly as it stands, so a third leading blank or
-// a blank before the "=" makes a line match no property.
+// Keys match in any case because the line is upper-cased; the key is the text
+// before the first "=" exactly as it stands, so a third leading blank or a blank
+// before the "=" makes a line match no property. The key and the value are
+// upper-cased apart, which is the same as the whole line: upper-casing neither makes
+// nor moves an "=" or a blank, and a character never spans either.
 void ListingDumpReader::FeedLine(std::string_view line) {
-    UpperCaseInto(upper_, line);
-    const std::string_view upper(upper_);
-    const std::size_t equals = upper.find('=');
-    if (equals != std::string_view::npos) state_.value.assign(Trimmed(upper.substr(equals + 1)));
-    const std::string_view key = upper.substr(0, equals);
+    const std::size_t equals = line.find('=');
+    if (equals != std::string_view::npos) UpperCaseInto(state_.value, Trimmed(line.substr(equals + 1)));
+    UpperCaseInto(key_, line.substr(0, equals));
+    const std::string_view key(key_);
     if (key.starts_with(kPropertyIndent)) {
         ApplyProperty(key.substr(kPropertyIndent.size()));
     } else {
@@ -233,7 +256,7 @@ void ListingDumpReader::OpenSection(std::string_view name) {
 
 void ListingDumpReader::ApplyProperty(std::string_view name) {
     for (const PropertyRule& rule : kProperties) {
-        if (rule.section == state_.section && rule.name == name) rule.apply(state_, state_.value);
+        if (rule.section == state_.section && rule.name == name) return rule.apply(state_, state_.value);
     }
 }
 

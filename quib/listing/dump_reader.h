@@ -52,5 +52,5 @@ private:
     void ApplyProperty(std::string_view name);
 
     ListingDumpState state_;
-    AnsiString upper_;  // the line upper-cased; kept to reuse its storage
+    AnsiString key_;  // the line's key upper-cased; kept to reuse its storage
 };

@@ -11,8 +11,12 @@ void FileEntryList::Clear() { store_ = std::make_shared<ListedFiles>(); }
 void FileEntryList::AddFile(const FileTexts& texts, int firstChapter, int lastChapter) {
     const std::int64_t size = TextToIntIgnoringCommas(texts[colSize]);
     if (firstChapter > lastChapter) return;
-    ListedFile file{{}, size, firstChapter, lastChapter, store_->entryCount};
-    for (std::size_t column = 0; column < texts.size(); ++column) file.texts[column] = store_->pool.Add(texts[column]);
+    TextPool& pool = store_->pool;
+    ListedFile file{{}, {}, size, firstChapter, lastChapter, store_->entryCount};
+    for (std::size_t column = 0; column < file.texts.size(); ++column) file.texts[column] = pool.Add(texts[column]);
+    for (std::size_t date = 0; date < file.dates.size(); ++date) {
+        file.dates[date] = DateCell::Keep(texts[kTextColumnCount + date], pool);
+    }
     store_->files.push_back(file);
     store_->entryCount += std::int64_t{lastChapter} - firstChapter + 1;
 }
@@ -26,5 +30,5 @@ AnsiString FileEntryList::operator[](std::int64_t index) const {
                                         [](std::int64_t e, const ListedFile& file) { return e < file.firstEntry; });
     const ListedFile& file = *(after - 1);
     if (column == colChapter) return IntToStr(file.firstChapter + (entry - file.firstEntry));
-    return AnsiString(store_->Text(static_cast<int>(after - 1 - files.begin()), column));
+    return store_->Text(static_cast<int>(after - 1 - files.begin()), column);
 }

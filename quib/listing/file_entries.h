@@ -5,35 +5,55 @@
 // memory a listing takes grows with its dump and not with the numbers in it.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "quib/listing/archive_listing.h"
+#include "quib/listing/date_cell.h"
 #include "quib/listing/text_pool.h"
 
 // The six texts of a file that all its entries share: every column but the chapter.
 using FileTexts = std::array<std::string_view, colChapter>;
 
+// The columns a file keeps as texts, and those it keeps as date cells.
+inline constexpr int kTextColumnCount = colModified;
+inline constexpr int kDateColumnCount = colChapter - colModified;
+
 // One file of the listing: its texts, its size as a number and its chapter range.
 struct ListedFile {
-    std::array<TextRef, colChapter> texts;
+    std::array<TextRef, kTextColumnCount> texts;  // name, size as written, flags
+    std::array<DateCell, kDateColumnCount> dates;  // modified, created, accessed
     std::int64_t size;
     int firstChapter;
     int lastChapter;
     std::int64_t firstEntry;  // the number of entries of the files before it
 };
 
-// The files of one listing. Appending keeps every text in place, so a view taken of
-// a text stays valid while the files are in use.
+// The files of one listing. Appending moves no file and no text, so a view taken of
+// a text stays valid while the files are in use, and a big listing never holds its
+// files twice while it grows.
 struct ListedFiles {
     TextPool pool;
-    std::vector<ListedFile> files;
+    std::deque<ListedFile> files;
     std::int64_t entryCount = 0;
 
-    std::string_view Text(int file, int column) const {
-        return pool.View(files[static_cast<std::size_t>(file)].texts[static_cast<std::size_t>(column)]);
+    // A column kept as a text (name, size, flags), in place.
+    std::string_view KeptText(int file, int column) const {
+        return pool.View(At(file).texts[static_cast<std::size_t>(column)]);
     }
+    // A date column (modified, created, accessed).
+    const DateCell& Date(int file, int column) const {
+        return At(file).dates[static_cast<std::size_t>(column - kTextColumnCount)];
+    }
+    // Any column but the chapter.
+    std::string Text(int file, int column) const {
+        if (column < kTextColumnCount) return std::string(KeptText(file, column));
+        return Date(file, column).Text(pool);
+    }
+    const ListedFile& At(int file) const { return files[static_cast<std::size_t>(file)]; }
 };
 
 class FileEntryList {

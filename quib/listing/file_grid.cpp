@@ -20,7 +20,7 @@ std::vector<int> OrderByKeys(int rows, KeyOfRow keyOfRow) {
 
 // The keys of a chapter's files come from the listing itself: the texts where they
 // are kept, the sizes as the numbers they were read as, which is what the size
-// cells read back.
+// cells read back, and the date cells as they keep them.
 std::vector<int> AscendingOrder(const ChapterRows& rows, int column) {
     switch (kColumnSortKeys[column]) {
         case SortKey::Text:
@@ -28,7 +28,8 @@ std::vector<int> AscendingOrder(const ChapterRows& rows, int column) {
         case SortKey::Size:
             return OrderByKeys<std::int64_t>(rows.Count(), [&](int row) { return rows.File(row).size; });
         case SortKey::DateTime:
-            return OrderByKeys<TDateTime>(rows.Count(), [&](int row) { return DateTimeKey(rows.KeptText(row, column)); });
+            if (const auto digits = rows.DateDigitKeys(column)) return SortIndex(*digits);
+            return OrderByKeys<TDateTime>(rows.Count(), [&](int row) { return rows.DateKey(row, column); });
         case SortKey::None:
             break;
     }

@@ -38,8 +38,9 @@ bool IsPlainDateTime(std::string_view cell) {
 // the error names. Plain digits read the same without the run time's conversion.
 TDateTime DateTimeKey(std::string_view cell) {
     if (IsPlainDateTime(cell)) {
-        const TDateTime date = EncodeDate(DigitsValue(cell, kYear), DigitsValue(cell, kMonth), DigitsValue(cell, kDay));
-        return date + EncodeTime(DigitsValue(cell, kHour), DigitsValue(cell, kMinute), DigitsValue(cell, kSecond), 0);
+        return DateTimeKey(DateTimePieces{DigitsValue(cell, kYear), DigitsValue(cell, kMonth), DigitsValue(cell, kDay),
+                                          DigitsValue(cell, kHour), DigitsValue(cell, kMinute),
+                                          DigitsValue(cell, kSecond)});
     }
     const AnsiString text(cell);
     const int year = PieceValue(text, kYear);
@@ -50,6 +51,11 @@ TDateTime DateTimeKey(std::string_view cell) {
     const int minute = PieceValue(text, kMinute);
     const int second = PieceValue(text, kSecond);
     return date + EncodeTime(hour, minute, second, 0);
+}
+
+TDateTime DateTimeKey(const DateTimePieces& pieces) {
+    const TDateTime date = EncodeDate(pieces.year, pieces.month, pieces.day);
+    return date + EncodeTime(pieces.hour, pieces.minute, pieces.second, 0);
 }
 
 namespace {

@@ -25,6 +25,15 @@ inline constexpr SortKey kColumnSortKeys[kFileColumnCount] = {
 // date the run time cannot encode raises EConvertError.
 TDateTime DateTimeKey(std::string_view cell);
 
+// The six pieces of a date-time, in the order a cell holds them.
+struct DateTimePieces {
+    int year, month, day, hour, minute, second;
+};
+
+// The key of the pieces; a date or time the run time cannot encode raises its
+// EConvertError, the date's first.
+TDateTime DateTimeKey(const DateTimePieces& pieces);
+
 // A text as a sort key, in the order of its bytes by character code (a prefix
 // first). Its first sixteen bytes travel in the key, so most comparisons read no
 // text, names in one folder included; the text is kept where it is, and must

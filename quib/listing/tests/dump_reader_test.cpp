@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quib/listing/dump_file.h"
+#include "quib/listing/dump_reader.h"
 #include "vcl/testing/case_names.h"
 
 namespace {
@@ -180,3 +181,22 @@ TEST(DumpFileTest, ADumpThatCannotBeOpenedGivesNothingAndKeepsTheEntries) {
 }
 
 }  // namespace
+
+// Names upper-case as the locale's rules have it, whatever their length and
+// whichever bytes stand beside the letters' ranges.
+TEST(DumpReaderTest, NamesAreUpperCasedAsTheRunTimeDoes) {
+    const std::string kNames[] = {
+        "a", "abcdefg", "abcdefgh", "abcdefghi", "abcdefghijklmnopqrstuvwxyz",
+        "`az{@AZ[`az{@AZ[`", "0123456789 _-.~/\\|", "\x01\x1f\x7f abcdefgh",
+        "caf\xc3\xa9 \xc3\xa0 la carte.txt", "abcdefg\xc3\xa9", "abcdefgh\xff" "abcdefgh",
+    };
+    for (const std::string& name : kNames) {
+        FileEntryList fileEntries;
+        ListingDumpReader reader(fileEntries);
+        reader.FeedLine("FILE=" + name + "\n");
+        reader.FeedLine("  CHAPTERSRANGE=1-1\n");
+        reader.FeedLine("  ATTRIBUTES=0\n");
+        ASSERT_EQ(fileEntries.Count(), kFileColumnCount);
+        EXPECT_EQ(fileEntries[colName], AnsiUpperCase(Trim(name))) << name;
+    }
+}

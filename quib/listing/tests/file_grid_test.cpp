@@ -123,6 +123,16 @@ const SortCase kSortCases[] = {
      {Dated("A", colModified, "2024-01-02 - 10:00:00"), Dated("B", colModified, "2024-01-02 - 09:59:59"),
       Dated("C", colModified, "2023-12-31 - 23:00:00")},
      {colModified}, {"C", "B", "A"}, false},
+    {"modified ties in the sort's own order",
+     {Dated("A", colModified, "2024-01-01 - 10:00:00"), Dated("B", colModified, "2024-01-01 - 10:00:00"),
+      Dated("C", colModified, "2023-05-05 - 05:05:05"), Dated("D", colModified, "2024-01-01 - 10:00:00"),
+      Dated("E", colModified, "2024-01-01 - 10:00:00"), Dated("F", colModified, "2022-01-01 - 00:00:00")},
+     {colModified}, {"F", "C", "E", "A", "B", "D"}, false},
+    {"modified in other layouts beside the grid's",
+     {Dated("A", colModified, "2024/01/01 * 10:00:00"), Dated("B", colModified, "2024-01-01 - 10:00:00"),
+      Dated("C", colModified, "2024-01-01 - 09:00:00 UTC"), Dated("D", colModified, "2024-01-01 - 09:30:00"),
+      Dated("E", colModified, "+024-+1-+1 - +1:+1:+1")},
+     {colModified, colModified}, {"A", "B", "D", "C", "E"}, true},
     {"created by year", {Dated("A", colCreated, "2024-01-01 - 00:00:00"), Dated("B", colCreated, "1999-06-30 - 12:00:00")},
      {colCreated}, {"B", "A"}, false},
     {"accessed by second",
@@ -183,6 +193,35 @@ TEST_F(FileGridTest, ADateSortOfNoFilesRaisesTheConversionErrorAndChangesNothing
     EXPECT_EQ(sort.SortColumn, colName);
     EXPECT_FALSE(sort.SortDescending);
     EXPECT_EQ(Row(grid, 0), (FileRow{"No Files", "", "", "", "", "", ""}));
+}
+
+// A cell in the grid's layout that holds no date the run time encodes stops the
+// sort with the error of the first such row as the rows stand, the rows and the
+// sort as they were.
+TEST_F(FileGridTest, ADateSortStopsAtTheFirstRowWhoseDateCannotBeEncoded) {
+    const char* badMonth = "2024-13-01 - 00:00:00";
+    const char* badHour = "2024-01-01 - 24:00:00";
+    const std::pair<std::vector<FileRow>, const char*> kChapters[] = {
+        {{Dated("B", colModified, badHour), Dated("C", colModified, badMonth)}, "Invalid argument to date encode"},
+        {{Dated("B", colModified, badMonth), Dated("C", colModified, badHour)}, "Invalid argument to time encode"},
+    };
+    for (const auto& [rows, message] : kChapters) {
+        std::vector<FileRow> chapter = rows;
+        chapter.push_back(Dated("A", colModified, "2024-01-01 - 00:00:00"));
+        FillChapterFiles(grid, EntriesOf(chapter), 1);
+        FileSortState sort;
+        SortFileGrid(grid, colName, sort);
+        SortFileGrid(grid, colName, sort);
+        try {
+            SortFileGrid(grid, colModified, sort);
+            ADD_FAILURE() << "sorted";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message(), message);
+        }
+        EXPECT_EQ(sort.SortColumn, colName);
+        EXPECT_TRUE(sort.SortDescending);
+        EXPECT_EQ(Column(grid, colName), (std::vector<AnsiString>{"C", "B", "A"}));
+    }
 }
 
 TEST_F(FileGridTest, TheLastSortSurvivesAChapterChange) {

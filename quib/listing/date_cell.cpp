@@ -1,0 +1,68 @@
+#include "quib/listing/date_cell.h"
+
+#include <optional>
+
+namespace {
+
+// The grid's layout: '9' stands for a digit, anything else for itself.
+constexpr std::string_view kGridLayout = "9999-99-99 - 99:99:99";
+
+// The digits of a cell in exactly the grid's layout, as one decimal number.
+std::optional<std::uint64_t> LayoutDigits(std::string_view cell) {
+    if (cell.size() != kGridLayout.size()) return std::nullopt;
+    std::uint64_t digits = 0;
+    for (std::size_t k = 0; k < cell.size(); ++k) {
+        const char c = cell[k];
+        if (kGridLayout[k] != '9') {
+            if (c != kGridLayout[k]) return std::nullopt;
+        } else if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    return digits;
+}
+
+}  // namespace
+
+DateCell DateCell::Keep(std::string_view cell, TextPool& pool) {
+    if (const auto digits = LayoutDigits(cell)) return DateCell(*digits | kDigitsBit);
+    const TextRef ref = pool.Add(cell);
+    return DateCell(std::uint64_t{ref.length} << 32 | ref.offset);
+}
+
+// The layout filled from the last digit backwards.
+std::string DateCell::Text(const TextPool& pool) const {
+    if (!HoldsDigits()) return std::string(pool.View(Ref()));
+    std::string text(kGridLayout);
+    std::uint64_t digits = Digits();
+    for (std::size_t k = text.size(); k-- > 0;) {
+        if (kGridLayout[k] != '9') continue;
+        text[k] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    return text;
+}
+
+DateTimePieces DateCell::Pieces() const {
+    const std::uint64_t digits = Digits();
+    const auto piece = [digits](std::uint64_t scale, std::uint64_t base) {
+        return static_cast<int>(digits / scale % base);
+    };
+    return {piece(10'000'000'000, 10'000), piece(100'000'000, 100), piece(1'000'000, 100),
+            piece(10'000, 100),            piece(100, 100),         piece(1, 100)};
+}
+
+TDateTime DateCell::Key(const TextPool& pool) const {
+    return HoldsDigits() ? DateTimeKey(Pieces()) : DateTimeKey(pool.View(Ref()));
+}
+
+// The digits run from the year down to the second, so for valid dates their order
+// is the order of the times, and equal digits are equal times. A valid date's year
+// is never 0, so neither are its digits.
+std::uint64_t DateCell::DigitsKey() const {
+    if (!HoldsDigits()) return 0;
+    const DateTimePieces p = Pieces();
+    return IsValidDate(p.year, p.month, p.day) && IsValidTime(p.hour, p.minute, p.second, 0) ? Digits() : 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A file's date-time cell as the listing keeps it. Nearly every cell of a dump is
+// in the grid's own layout "YYYY-MM-DD - HH:MM:SS": such a cell is kept as its
+// fourteen digits in one number, which gives back both its text and its sort key
+// without a stored text or a parse at every click. Any other cell is kept as its
+// text in the listing's pool.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "quib/listing/sort_keys.h"
+#include "quib/listing/text_pool.h"
+#include "vcl/sysutils.h"
+
+class DateCell {
+public:
+    DateCell() = default;  // an empty cell
+    static DateCell Keep(std::string_view cell, TextPool& pool);
+
+    std::string Text(const TextPool& pool) const;
+    // DateTimeKey of the text, its conversion error included.
+    TDateTime Key(const TextPool& pool) const;
+    // For a cell that holds the digits of a date and time the run time encodes, a
+    // number that orders and ties with other such cells as their keys do, read
+    // without a conversion; 0 for any other cell.
+    std::uint64_t DigitsKey() const;
+
+private:
+    // The digits with this bit set; a text's reference without it.
+    static constexpr std::uint64_t kDigitsBit = std::uint64_t{1} << 63;
+
+    explicit DateCell(std::uint64_t bits) : bits_(bits) {}
+    bool HoldsDigits() const { return (bits_ & kDigitsBit) != 0; }
+    std::uint64_t Digits() const { return bits_ & ~kDigitsBit; }
+    DateTimePieces Pieces() const;
+    TextRef Ref() const { return {static_cast<std::uint32_t>(bits_), static_cast<std::uint32_t>(bits_ >> 32)}; }
+
+    std::uint64_t bits_ = 0;
+};
