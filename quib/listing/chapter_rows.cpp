@@ -28,7 +28,9 @@ std::shared_ptr<const ChapterRows> ChapterRows::InOrder(const std::vector<int>& 
 std::optional<std::vector<std::uint64_t>> ChapterRows::DateDigitKeys(int column) const {
     std::vector<std::uint64_t> ofFile;
     ofFile.reserve(files_->files.size());
-    for (const ListedFile& file : files_->files) ofFile.push_back(file.dates[static_cast<std::size_t>(column - kTextColumnCount)].DigitsKey());
+    for (std::size_t file = 0; file < files_->files.size(); ++file) {
+        ofFile.push_back(files_->files[file].dates[static_cast<std::size_t>(column - kTextColumnCount)].DigitsKey());
+    }
     std::vector<std::uint64_t> keys;
     keys.reserve(fileOfRow_.size());
     for (const int file : fileOfRow_) {

@@ -1,5 +1,6 @@
 #include "quib/listing/date_cell.h"
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -7,20 +8,36 @@ namespace {
 // The grid's layout: '9' stands for a digit, anything else for itself.
 constexpr std::string_view kGridLayout = "9999-99-99 - 99:99:99";
 
+// Where the layout has its digits, and where it has something else.
+constexpr auto kDigitPlaces = [] {
+    std::array<std::size_t, 14> places{};
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < kGridLayout.size(); ++k) {
+        if (kGridLayout[k] == '9') places[count++] = k;
+    }
+    return places;
+}();
+constexpr auto kOtherPlaces = [] {
+    std::array<std::size_t, kGridLayout.size() - kDigitPlaces.size()> places{};
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < kGridLayout.size(); ++k) {
+        if (kGridLayout[k] != '9') places[count++] = k;
+    }
+    return places;
+}();
+
 // The digits of a cell in exactly the grid's layout, as one decimal number.
 std::optional<std::uint64_t> LayoutDigits(std::string_view cell) {
     if (cell.size() != kGridLayout.size()) return std::nullopt;
+    bool layout = true;
+    for (const std::size_t k : kOtherPlaces) layout &= cell[k] == kGridLayout[k];
     std::uint64_t digits = 0;
-    for (std::size_t k = 0; k < cell.size(); ++k) {
-        const char c = cell[k];
-        if (kGridLayout[k] != '9') {
-            if (c != kGridLayout[k]) return std::nullopt;
-        } else if (c >= '0' && c <= '9') {
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        } else {
-            return std::nullopt;
-        }
+    for (const std::size_t k : kDigitPlaces) {
+        const auto digit = static_cast<unsigned char>(cell[k] - '0');
+        layout &= digit <= 9;
+        digits = digits * 10 + digit;
     }
+    if (!layout) return std::nullopt;
     return digits;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "quib/listing/flag_letters.h"
@@ -40,21 +41,30 @@ std::uint64_t AsciiUpperCase(std::uint64_t word) {
 
 // ASCII upper-cases the same by the ASCII rules as by the locale's, at a fraction
 // of the cost; the dump of a big archive is mostly ASCII. The text goes into upper,
-// whose storage serves line after line.
+// whose storage serves line after line. A text of eight bytes or more goes word by
+// word, the last word ending at its end; that word may take bytes again that the
+// word before it took, and upper-cases them again to the same.
 void UpperCaseInto(AnsiString& upper, std::string_view text) {
-    upper.resize(text.size());
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const std::size_t size = text.size();
+    upper.resize(size);
     std::uint64_t highBits = 0;
-    std::size_t k = 0;
-    for (std::uint64_t word; k + sizeof word <= text.size(); k += sizeof word) {
-        std::memcpy(&word, text.data() + k, sizeof word);
+    const auto wordAt = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, kWord);
         highBits |= word;
         word = AsciiUpperCase(word);
-        std::memcpy(upper.data() + k, &word, sizeof word);
-    }
-    for (; k < text.size(); ++k) {
-        const auto byte = static_cast<unsigned char>(text[k]);
-        highBits |= byte;
-        upper[k] = static_cast<char>(static_cast<unsigned char>(byte - 'a') < 26 ? byte - ('a' - 'A') : byte);
+        std::memcpy(upper.data() + at, &word, kWord);
+    };
+    if (size < kWord) {
+        for (std::size_t at = 0; at < size; ++at) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            highBits |= byte;
+            upper[at] = static_cast<char>(static_cast<unsigned char>(byte - 'a') < 26 ? byte - ('a' - 'A') : byte);
+        }
+    } else {
+        for (std::size_t at = 0; at + kWord < size; at += kWord) wordAt(at);
+        wordAt(size - kWord);
     }
     if ((highBits & kHighBits) != 0) upper = AnsiUpperCase(AnsiString(text));
 }
@@ -93,8 +103,11 @@ std::pair<std::string_view, std::string_view> DateAndTime(std::string_view value
 
 // The grid text of a date-time, the layout the date sort reads.
 void AssignGridDateTime(AnsiString& cell, std::string_view value) {
+    constexpr std::string_view kBetween = " - ";
     const auto [date, time] = DateAndTime(value);
-    cell.assign(date).append(" - ").append(time);
+    cell.resize(date.size() + kBetween.size() + time.size());
+    char* out = cell.data();
+    for (const std::string_view piece : {date, kBetween, time}) out = std::copy(piece.begin(), piece.end(), out);
 }
 
 ChapterRow* CurrentChapter(ListingDumpState& state) {
@@ -182,43 +195,57 @@ void FileAttributes(ListingDumpState& state, std::string_view value) {
     state.fileEntries->AddFile(texts, state.firstChapter, state.lastChapter);
 }
 
-struct SectionRule {
-    std::string_view name;
-    DumpSection section;
-    Handler open;  // runs on the section line's value; none: the value is ignored
-};
-
-constexpr SectionRule kSections[] = {
-    {"ARCHIVE", DumpSection::Archive, nullptr},
-    {"CHAPTER", DumpSection::Chapter, OpenChapter},
-    {"FILE", DumpSection::File, OpenFile},
-};
-
 struct PropertyRule {
-    DumpSection section;
     std::string_view name;
     Handler apply;
 };
 
-constexpr PropertyRule kProperties[] = {
-    {DumpSection::Archive, "FLAGS", ArchiveFlags},
-    {DumpSection::Archive, "CREATED", ArchiveDateTime<&ArchiveDetails::createDate, &ArchiveDetails::createTime>},
-    {DumpSection::Archive, "MODIFIED", ArchiveDateTime<&ArchiveDetails::modifyDate, &ArchiveDetails::modifyTime>},
-    {DumpSection::Archive, "VERSIONUSED", ArchiveText<&ArchiveDetails::create>},
-    {DumpSection::Archive, "VERSIONTOUPDATE", ArchiveText<&ArchiveDetails::update>},
-    {DumpSection::Archive, "VERSIONTOEXTRACT", ArchiveText<&ArchiveDetails::extract>},
-    {DumpSection::Archive, "VERSIONTOLIST", ArchiveText<&ArchiveDetails::list>},
-    {DumpSection::Archive, "MAXCHAPTER", MaxChapter},
-    {DumpSection::Chapter, "CREATED", ChapterDateTime<colChapterCreated>},
-    {DumpSection::Chapter, "MODIFIED", ChapterDateTime<colChapterModified>},
-    {DumpSection::Chapter, "FLAGS", ChapterFlags},
-    {DumpSection::File, "CREATED", FileCreated},
-    {DumpSection::File, "MODIFIED", FileDateTime<colModified>},
-    {DumpSection::File, "LASTACCESS", FileDateTime<colAccessed>},
-    {DumpSection::File, "SIZE", FileSize},
-    {DumpSection::File, "CHAPTERSRANGE", ChaptersRange},
-    {DumpSection::File, "ATTRIBUTES", FileAttributes},
+constexpr PropertyRule kArchiveProperties[] = {
+    {"FLAGS", ArchiveFlags},
+    {"CREATED", ArchiveDateTime<&ArchiveDetails::createDate, &ArchiveDetails::createTime>},
+    {"MODIFIED", ArchiveDateTime<&ArchiveDetails::modifyDate, &ArchiveDetails::modifyTime>},
+    {"VERSIONUSED", ArchiveText<&ArchiveDetails::create>},
+    {"VERSIONTOUPDATE", ArchiveText<&ArchiveDetails::update>},
+    {"VERSIONTOEXTRACT", ArchiveText<&ArchiveDetails::extract>},
+    {"VERSIONTOLIST", ArchiveText<&ArchiveDetails::list>},
+    {"MAXCHAPTER", MaxChapter},
 };
+
+constexpr PropertyRule kChapterProperties[] = {
+    {"CREATED", ChapterDateTime<colChapterCreated>},
+    {"MODIFIED", ChapterDateTime<colChapterModified>},
+    {"FLAGS", ChapterFlags},
+};
+
+constexpr PropertyRule kFileProperties[] = {
+    {"CREATED", FileCreated},
+    {"MODIFIED", FileDateTime<colModified>},
+    {"LASTACCESS", FileDateTime<colAccessed>},
+    {"SIZE", FileSize},
+    {"CHAPTERSRANGE", ChaptersRange},
+    {"ATTRIBUTES", FileAttributes},
+};
+
+struct SectionRule {
+    std::string_view name;
+    DumpSection section;
+    Handler open;  // runs on the section line's value; none: the value is ignored
+    std::span<const PropertyRule> properties;
+};
+
+constexpr SectionRule kSections[] = {
+    {"ARCHIVE", DumpSection::Archive, nullptr, kArchiveProperties},
+    {"CHAPTER", DumpSection::Chapter, OpenChapter, kChapterProperties},
+    {"FILE", DumpSection::File, OpenFile, kFileProperties},
+};
+
+// A line outside the three sections matches no property.
+std::span<const PropertyRule> PropertiesOf(DumpSection section) {
+    for (const SectionRule& rule : kSections) {
+        if (rule.section == section) return rule.properties;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -255,8 +282,8 @@ void ListingDumpReader::OpenSection(std::string_view name) {
 }
 
 void ListingDumpReader::ApplyProperty(std::string_view name) {
-    for (const PropertyRule& rule : kProperties) {
-        if (rule.section == state_.section && rule.name == name) return rule.apply(state_, state_.value);
+    for (const PropertyRule& rule : PropertiesOf(state_.section)) {
+        if (rule.name == name) return rule.apply(state_, state_.value);
     }
 }
 

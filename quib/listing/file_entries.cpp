@@ -1,8 +1,16 @@
 #include "quib/listing/file_entries.h"
 
 #include <algorithm>
+#include <functional>
+#include <ranges>
 
 #include "quib/listing/size_text.h"
+
+void FileBlocks::push_back(const ListedFile& file) {
+    if ((size_ & kIndexMask) == 0) blocks_.push_back(std::make_unique_for_overwrite<ListedFile[]>(kBlockSize));
+    blocks_.back()[size_ & kIndexMask] = file;
+    ++size_;
+}
 
 FileEntryList::FileEntryList() : store_(std::make_shared<ListedFiles>()) {}
 
@@ -25,10 +33,11 @@ AnsiString FileEntryList::operator[](std::int64_t index) const {
     if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
     const std::int64_t entry = index / kFileColumnCount;
     const int column = static_cast<int>(index % kFileColumnCount);
-    const auto& files = store_->files;
-    const auto after = std::upper_bound(files.begin(), files.end(), entry,
-                                        [](std::int64_t e, const ListedFile& file) { return e < file.firstEntry; });
-    const ListedFile& file = *(after - 1);
-    if (column == colChapter) return IntToStr(file.firstChapter + (entry - file.firstEntry));
-    return store_->Text(static_cast<int>(after - 1 - files.begin()), column);
+    const auto files = std::views::iota(std::size_t{0}, store_->files.size());
+    const auto after = std::ranges::upper_bound(files, entry, std::less<>{},
+                                                [this](std::size_t file) { return store_->files[file].firstEntry; });
+    const int file = static_cast<int>(*(after - 1));
+    const ListedFile& listed = store_->At(file);
+    if (column == colChapter) return IntToStr(listed.firstChapter + (entry - listed.firstEntry));
+    return store_->Text(file, column);
 }

@@ -5,7 +5,6 @@
 // memory a listing takes grows with its dump and not with the numbers in it.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,12 +31,28 @@ struct ListedFile {
     std::int64_t firstEntry;  // the number of entries of the files before it
 };
 
+// Files in blocks of a fixed count. Appending moves no file, so a big listing never
+// holds its files twice while it grows, and costs one allocation per block.
+class FileBlocks {
+public:
+    void push_back(const ListedFile& file);
+    std::size_t size() const { return size_; }
+    const ListedFile& operator[](std::size_t file) const { return blocks_[file >> kBlockBits][file & kIndexMask]; }
+
+private:
+    static constexpr unsigned kBlockBits = 12;
+    static constexpr std::size_t kBlockSize = std::size_t{1} << kBlockBits;
+    static constexpr std::size_t kIndexMask = kBlockSize - 1;
+
+    std::vector<std::unique_ptr<ListedFile[]>> blocks_;
+    std::size_t size_ = 0;
+};
+
 // The files of one listing. Appending moves no file and no text, so a view taken of
-// a text stays valid while the files are in use, and a big listing never holds its
-// files twice while it grows.
+// a text stays valid while the files are in use.
 struct ListedFiles {
     TextPool pool;
-    std::deque<ListedFile> files;
+    FileBlocks files;
     std::int64_t entryCount = 0;
 
     // A column kept as a text (name, size, flags), in place.
