@@ -124,9 +124,15 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 }
 
+// The listing is also measured at the million files the front-end is meant to list.
+void ListingSizes(benchmark::internal::Benchmark* benchmark) {
+    Sizes(benchmark);
+    benchmark->Arg(1000000);
+}
+
 BENCHMARK(AddToNewArchive)->Apply(Sizes);
 BENCHMARK(AddOverStoredVersions)->Apply(Sizes);
-BENCHMARK(TechnicalListing)->Apply(Sizes);
+BENCHMARK(TechnicalListing)->Apply(ListingSizes);
 
 }  // namespace
 

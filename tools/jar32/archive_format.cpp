@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "tools/jar32/crc32.h"
 #include "tools/jar32/file_source.h"
@@ -38,29 +39,37 @@ private:
     throw JarError(ExitCode::Fatal, "The archive is damaged: its structure is cut short.");
 }
 
+// A number stored least significant byte first, its bytes spelled out at compile
+// time so that the compiler makes one load of them.
+template <std::size_t... Index>
+std::uint64_t LeastByteFirst(const unsigned char* raw, std::index_sequence<Index...>) {
+    return ((static_cast<std::uint64_t>(raw[Index]) << (8 * Index)) | ...);
+}
+
 class Decoder {
 public:
     explicit Decoder(FileSource& in) : in_(in) {}
-    std::uint64_t Number(int bytes) {
-        unsigned char raw[8];
-        if (!in_.Read(reinterpret_cast<char*>(raw), static_cast<std::size_t>(bytes))) {
+    template <std::size_t Bytes>
+    std::uint64_t Number() {
+        unsigned char raw[Bytes];
+        if (!in_.Read(reinterpret_cast<char*>(raw), Bytes)) {
             CutShort();
         }
-        std::uint64_t value = 0;
-        for (int i = 0; i < bytes; ++i) {
-            value |= static_cast<std::uint64_t>(raw[i]) << (8 * i);
-        }
-        return value;
+        return LeastByteFirst(raw, std::make_index_sequence<Bytes>());
     }
-    std::uint32_t U32() { return static_cast<std::uint32_t>(Number(4)); }
-    std::int64_t I64() { return static_cast<std::int64_t>(Number(8)); }
+    std::uint32_t U32() { return static_cast<std::uint32_t>(Number<4>()); }
+    std::int64_t I64() { return static_cast<std::int64_t>(Number<8>()); }
     std::string Text() {
-        const std::uint64_t length = Length();
-        std::string text(static_cast<std::size_t>(length), '\0');
+        std::string text;
+        TextInto(text);
+        return text;
+    }
+    // Reads a text into `text`, whose room is reused.
+    void TextInto(std::string& text) {
+        text.resize(static_cast<std::size_t>(Length()));
         if (!in_.Read(text.data(), text.size())) {
             CutShort();
         }
-        return text;
     }
     // Passes over a text and gives its length.
     std::uint64_t SkipText() {
@@ -76,7 +85,7 @@ private:
     // A length is checked against what the file still holds before anything is
     // made of that size.
     std::uint64_t Length() {
-        const std::uint64_t length = Number(8);
+        const std::uint64_t length = Number<8>();
         if (length > in_.Remaining()) {
             CutShort();
         }
@@ -114,7 +123,7 @@ Chapter DecodeChapter(Decoder& in) {
 }
 
 void DecodeHeader(Decoder& in, FileHeader& file) {
-    file.name = in.Text();
+    in.TextInto(file.name);
     file.created = in.I64();
     file.modified = in.I64();
     file.accessed = in.I64();
@@ -132,9 +141,9 @@ void DecodeData(Decoder& in, ListedFile& file) {
     file.size = in.SkipText();
 }
 
-template <typename File>
-ArchiveOf<File> DecodeArchive(const std::string& path) {
-    FileSource source(path, "archive");
+// The signature, the version and the archive's head; the count of stored files
+// that follow.
+std::uint32_t DecodeHead(FileSource& source, const std::string& path, ArchiveHead& head) {
     char signature[kSignature.size()];
     if (!source.Read(signature, sizeof signature) || std::string_view(signature, sizeof signature) != kSignature) {
         throw JarError(ExitCode::NotAnArchive, path + " is not an archive of this program.");
@@ -143,25 +152,27 @@ ArchiveOf<File> DecodeArchive(const std::string& path) {
     if (in.U32() != kFormatVersion) {
         throw JarError(ExitCode::NotAnArchive, path + " was written by another version.");
     }
-    ArchiveOf<File> archive;
-    archive.created = in.I64();
-    archive.modified = in.I64();
-    archive.flags = in.U32();
-    archive.maxChapter = in.U32();
-    archive.comment = in.Text();
+    head.created = in.I64();
+    head.modified = in.I64();
+    head.flags = in.U32();
+    head.maxChapter = in.U32();
+    head.comment = in.Text();
     for (std::uint32_t n = in.U32(); n > 0; --n) {
-        archive.chapters.push_back(DecodeChapter(in));
+        head.chapters.push_back(DecodeChapter(in));
     }
-    for (std::uint32_t n = in.U32(); n > 0; --n) {
-        File file;
-        DecodeHeader(in, file);
-        DecodeData(in, file);
-        archive.files.push_back(std::move(file));
-    }
+    return in.U32();
+}
+
+template <typename File>
+void DecodeFile(Decoder& in, File& file) {
+    DecodeHeader(in, file);
+    DecodeData(in, file);
+}
+
+void CheckEnd(const Decoder& in) {
     if (!in.AtEnd()) {
         throw JarError(ExitCode::Fatal, "The archive is damaged: data follows its end.");
     }
-    return archive;
 }
 
 }  // namespace
@@ -175,11 +186,42 @@ std::string ReadWholeFile(const std::string& path, const std::string& what) {
 }
 
 Archive ReadArchive(const std::string& path) {
-    return DecodeArchive<StoredFile>(path);
+    FileSource source(path, "archive");
+    Archive archive;
+    Decoder in(source);
+    for (std::uint32_t n = DecodeHead(source, path, archive); n > 0; --n) {
+        StoredFile file;
+        DecodeFile(in, file);
+        archive.files.push_back(std::move(file));
+    }
+    CheckEnd(in);
+    return archive;
 }
 
 ArchiveListing ReadArchiveListing(const std::string& path) {
-    return DecodeArchive<ListedFile>(path);
+    ListingReader reader(path);
+    ArchiveListing listing;
+    static_cast<ArchiveHead&>(listing) = reader.head();
+    ListedFile file;
+    while (reader.Next(file)) {
+        listing.files.push_back(file);
+    }
+    return listing;
+}
+
+ListingReader::ListingReader(const std::string& path) : source_(path, "archive") {
+    filesLeft_ = DecodeHead(source_, path, head_);
+}
+
+bool ListingReader::Next(ListedFile& file) {
+    Decoder in(source_);
+    if (filesLeft_ == 0) {
+        CheckEnd(in);
+        return false;
+    }
+    DecodeFile(in, file);
+    filesLeft_ -= 1;
+    return true;
 }
 
 void WriteArchive(const std::string& path, const Archive& archive) {

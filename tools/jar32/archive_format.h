@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/jar32/file_source.h"
+
 namespace jar {
 
 // Attribute bits as the technical listing shows them.
@@ -42,14 +44,18 @@ struct ListedFile : FileHeader {
     std::uint64_t size = 0;
 };
 
-template <typename File>
-struct ArchiveOf {
+// Everything of the archive but its stored files.
+struct ArchiveHead {
     std::int64_t created = 0;
     std::int64_t modified = 0;
     std::uint32_t flags = 0;
     std::uint32_t maxChapter = 0;  // highest chapter ever made; numbers are not reused
     std::string comment;
     std::vector<Chapter> chapters;  // ascending numbers; a deleted chapter is absent
+};
+
+template <typename File>
+struct ArchiveOf : ArchiveHead {
     std::vector<File> files;
 };
 
@@ -64,6 +70,25 @@ Archive ReadArchive(const std::string& path);
 // Reads the headers alone and passes over the file data, so a listing costs the
 // same whatever the size of the stored files.
 ArchiveListing ReadArchiveListing(const std::string& path);
+
+// The same reading one stored version at a time, so that a listing can be written
+// as it is read and holds no more than one header.
+class ListingReader {
+public:
+    // Reads the archive up to its first stored version; throws as ReadArchive does.
+    explicit ListingReader(const std::string& path);
+
+    const ArchiveHead& head() const { return head_; }
+
+    // The next stored version into `file`, reusing the room of its name; false after
+    // the last, once the archive is seen to end there. Throws as ReadArchive does.
+    bool Next(ListedFile& file);
+
+private:
+    FileSource source_;
+    ArchiveHead head_;
+    std::uint32_t filesLeft_ = 0;
+};
 
 // Writes to a temporary file beside the archive and renames it over the old one,
 // so a failed write leaves the old archive intact. Throws JarError WriteError.

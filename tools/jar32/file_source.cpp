@@ -58,7 +58,7 @@ bool FileSource::Refill() {
     return true;
 }
 
-bool FileSource::Read(char* out, std::size_t count) {
+bool FileSource::ReadPastBuffer(char* out, std::size_t count) {
     if (count > Remaining()) {
         return false;
     }

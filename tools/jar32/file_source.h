@@ -3,6 +3,7 @@
 // it without reading them: the archive's listings skip every file's data.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,20 @@ public:
     std::uint64_t Remaining() const { return size_ - position_; }
 
     // Both give false when the file ends first or cannot be read.
-    bool Read(char* out, std::size_t count);
+    bool Read(char* out, std::size_t count) {
+        if (count > end_ - begin_) {
+            return ReadPastBuffer(out, count);
+        }
+        // The archive's headers are read field by field, nearly always from the buffer.
+        std::memcpy(out, buffer_.data() + begin_, count);
+        begin_ += count;
+        position_ += count;
+        return true;
+    }
     bool Skip(std::uint64_t count);
 
 private:
+    bool ReadPastBuffer(char* out, std::size_t count);
     bool Refill();
 
     int fd_ = -1;

@@ -1,0 +1,52 @@
+#pragma once
+// Text gathered in one large block and handed to its stream in large writes, so
+// that a long listing costs a few writes in place of a stream insert per field.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iosfwd>
+#include <string_view>
+#include <vector>
+
+namespace jar {
+
+class OutputBuffer {
+public:
+    static constexpr std::size_t kDefaultBytes = 1024 * 1024;
+
+    explicit OutputBuffer(std::ostream& out, std::size_t bytes = kDefaultBytes);
+
+    void Text(std::string_view text) {
+        if (text.size() > Free()) {
+            LongText(text);
+            return;
+        }
+        std::memcpy(buffer_.data() + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+    void Char(char c) {
+        if (Free() == 0) {
+            Flush();
+        }
+        buffer_[used_++] = c;
+    }
+    void Decimal(std::uint64_t value);
+
+    // At least `count` bytes of room at the end; the caller fills some of them and
+    // hands their end to Commit.
+    char* Room(std::size_t count);
+    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+
+    // Hands everything gathered to the stream, whose state then tells whether it was written.
+    void Flush();
+
+private:
+    std::size_t Free() const { return buffer_.size() - used_; }
+    void LongText(std::string_view text);
+
+    std::ostream& out_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace jar
