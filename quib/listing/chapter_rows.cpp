@@ -1,5 +1,7 @@
 #include "quib/listing/chapter_rows.h"
 
+#include <algorithm>
+
 #include "quib/listing/size_text.h"
 
 ChapterRows::ChapterRows(std::shared_ptr<const ListedFiles> files, int chapter)
@@ -22,22 +24,10 @@ std::shared_ptr<const ChapterRows> ChapterRows::InOrder(const std::vector<int>& 
     return std::shared_ptr<const ChapterRows>(new ChapterRows(*this, order));
 }
 
-// The keys are read file by file, front to back, and only then picked out in row
-// order: after a sort the rows stand in an order of their own, and reading the
-// files in it would jump through the whole listing.
 std::optional<std::vector<std::uint64_t>> ChapterRows::DateDigitKeys(int column) const {
-    std::vector<std::uint64_t> ofFile;
-    ofFile.reserve(files_->files.size());
-    for (std::size_t file = 0; file < files_->files.size(); ++file) {
-        ofFile.push_back(files_->files[file].dates[static_cast<std::size_t>(column - kTextColumnCount)].DigitsKey());
-    }
-    std::vector<std::uint64_t> keys;
-    keys.reserve(fileOfRow_.size());
-    for (const int file : fileOfRow_) {
-        const std::uint64_t key = ofFile[static_cast<std::size_t>(file)];
-        if (key == 0) return std::nullopt;
-        keys.push_back(key);
-    }
+    std::vector<std::uint64_t> keys =
+        KeysOfRows<std::uint64_t>([&](int file) { return files_->Date(file, column).DigitsKey(); });
+    if (std::find(keys.begin(), keys.end(), 0) != keys.end()) return std::nullopt;
     return keys;
 }
 

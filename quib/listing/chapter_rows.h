@@ -25,11 +25,26 @@ public:
     std::string_view KeptText(int row, int column) const { return files_->KeptText(FileOfRow(row), column); }
     // The sort key of a date column.
     TDateTime DateKey(int row, int column) const { return files_->Date(FileOfRow(row), column).Key(files_->pool); }
+    // The key of every row's file, in row order. The keys are made file by file,
+    // front to back, and only then picked out in row order: after a sort the rows
+    // stand in an order of their own, and reading the files in it would jump
+    // through the whole listing.
+    template <typename Key, typename KeyOfFile>
+    std::vector<Key> KeysOfRows(KeyOfFile keyOfFile) const {
+        std::vector<Key> ofFile;
+        ofFile.reserve(files_->files.size());
+        for (std::size_t file = 0; file < files_->files.size(); ++file) ofFile.push_back(keyOfFile(static_cast<int>(file)));
+        std::vector<Key> keys;
+        keys.reserve(fileOfRow_.size());
+        for (const int file : fileOfRow_) keys.push_back(ofFile[static_cast<std::size_t>(file)]);
+        return keys;
+    }
     // The date column's DigitsKey of every row, when no row's is 0: keys that sort
     // as the rows' DateKeys do.
     std::optional<std::vector<std::uint64_t>> DateDigitKeys(int column) const;
     const ListedFile& File(int row) const { return files_->At(FileOfRow(row)); }
     std::int64_t TotalSize() const { return totalSize_; }
+    const ListedFiles& Files() const { return *files_; }
 
     // The same files, row k showing what row order[k] shows here.
     std::shared_ptr<const ChapterRows> InOrder(const std::vector<int>& order) const;

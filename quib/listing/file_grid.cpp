@@ -22,11 +22,12 @@ std::vector<int> OrderByKeys(int rows, KeyOfRow keyOfRow) {
 // are kept, the sizes as the numbers they were read as, which is what the size
 // cells read back, and the date cells as they keep them.
 std::vector<int> AscendingOrder(const ChapterRows& rows, int column) {
+    const ListedFiles& files = rows.Files();
     switch (kColumnSortKeys[column]) {
         case SortKey::Text:
-            return OrderByKeys<TextKey>(rows.Count(), [&](int row) { return TextKey(rows.KeptText(row, column)); });
+            return SortIndex(rows.KeysOfRows<TextKey>([&](int file) { return TextKey(files.KeptText(file, column)); }));
         case SortKey::Size:
-            return OrderByKeys<std::int64_t>(rows.Count(), [&](int row) { return rows.File(row).size; });
+            return SortIndex(rows.KeysOfRows<std::int64_t>([&](int file) { return files.At(file).size; }));
         case SortKey::DateTime:
             if (const auto digits = rows.DateDigitKeys(column)) return SortIndex(*digits);
             return OrderByKeys<TDateTime>(rows.Count(), [&](int row) { return rows.DateKey(row, column); });

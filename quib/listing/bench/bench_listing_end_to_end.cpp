@@ -43,7 +43,16 @@ void StandInListing(benchmark::State& state) {
     ReportPeakMemory(state);
 }
 
-// From the start of the listing until the window shows its files.
+// The first listing of the process, into memory the process never used: run it
+// alone, one process per run, for the time and the peak memory a person meets.
+void FirstListingPainted(benchmark::State& state) {
+    for (auto _ : state) ListAndPaint();
+    state.counters["files"] = static_cast<double>(FormMain->stFile->RowCount());
+    ReportPeakMemory(state);
+}
+
+// From the start of the listing until the window shows its files, the listing
+// before it still shown while it is read.
 void ListingPainted(benchmark::State& state) {
     for (auto _ : state) ListAndPaint();
     state.counters["files"] = static_cast<double>(FormMain->stFile->RowCount());
@@ -63,6 +72,7 @@ void SortClickPainted(benchmark::State& state) {
     ReportPeakMemory(state);
 }
 
+BENCHMARK(FirstListingPainted)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(StandInListing)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(ListingPainted)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(SortClickPainted<colName>)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();

@@ -51,8 +51,15 @@ window="env QT_QPA_PLATFORM=offscreen"
 [ -n "${DISPLAY:-}" ] && window="env"
 command -v xvfb-run > /dev/null && [ -z "${DISPLAY:-}" ] && window="xvfb-run -a"
 LISTING_BENCH_ARCHIVE="$work/files.j" $window "$build/bin/bench_listing_end_to_end" \
+    --benchmark_filter='-FirstListingPainted' \
     --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/quib.json" --benchmark_out_format=json > /dev/null 2>&1
+# The first listing of a fresh process, one process per run.
+for run in $(seq "$runs"); do
+    LISTING_BENCH_ARCHIVE="$work/files.j" $window "$build/bin/bench_listing_end_to_end" \
+        --benchmark_filter='^FirstListingPainted' \
+        --benchmark_out="$work/first$run.json" --benchmark_out_format=json > /dev/null 2>&1
+done
 
 {
     for lister in "unzip -l" "7z l" "bsdtar -tvf"; do
@@ -62,16 +69,21 @@ LISTING_BENCH_ARCHIVE="$work/files.j" $window "$build/bin/bench_listing_end_to_e
     done
 } > "$work/listers.txt"
 
-python3 - "$work/quib.json" "$work/listers.txt" "$files" <<'PY'
-import json, sys
+python3 - "$work/quib.json" "$work/listers.txt" "$files" "$work"/first*.json <<'PY'
+import json, statistics, sys
 quib = {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("aggregate_name") == "median":
         quib[b["run_name"]] = (b["real_time"] / 1000.0, b.get("process_peak_MB", 0))
+firsts = [json.load(open(name))["benchmarks"][0] for name in sys.argv[4:]]
+first = statistics.median(b["real_time"] / 1000.0 for b in firsts)
+first_peak = statistics.median(b["process_peak_MB"] for b in firsts)
 lt = quib["StandInListing/min_time:1.000/real_time"][0]
 listing, peak = quib["ListingPainted/min_time:1.000/real_time"]
 print("%s files" % sys.argv[3])
-print("  Quib, listing to painted grid: %.3f s (of which lt %.3f s, Quib's own part %.3f s), peak %.0f MB"
+print("  Quib, first listing of a fresh process to painted grid: %.3f s (Quib's own part %.3f s), peak %.0f MB"
+      % (first, first - lt, first_peak))
+print("  Quib, listing again to painted grid: %.3f s (of which lt %.3f s, Quib's own part %.3f s), peak %.0f MB"
       % (listing, lt, listing - lt, peak))
 for name, (seconds, _) in sorted(quib.items()):
     if name.startswith("SortClickPainted"):
@@ -79,5 +91,5 @@ for name, (seconds, _) in sorted(quib.items()):
 for line in open(sys.argv[2]):
     name, seconds = line.rsplit(" ", 1)
     seconds = float(seconds)
-    print("  %-12s %.3f s   Quib is %.2fx as fast" % (name, seconds, seconds / listing))
+    print("  %-12s %.3f s   Quib's first listing is %.2fx as fast" % (name, seconds, seconds / first))
 PY
