@@ -6,7 +6,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 PACKAGES="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-fonts-dejavu-core arj zip unzip xvfb xauth"
+fonts-dejavu-core arj zip unzip xvfb xauth tzdata"
 
 missing=""
 for p in $PACKAGES; do
