@@ -1,8 +1,5 @@
 #include "quib/listing/file_entries.h"
 
-#include <algorithm>
-#include <functional>
-#include <ranges>
 
 #include "quib/listing/size_text.h"
 
@@ -11,6 +8,22 @@ void FileBlocks::push_back(const ListedFile& file) {
     blocks_.back()[size_ & kIndexMask] = file;
     ++size_;
 }
+
+namespace {
+
+// The last file whose first entry is at most the entry; the first file's is 0, and
+// the files stand in the order of their entries.
+int FileOfEntry(const FileBlocks& files, std::int64_t entry) {
+    std::size_t first = 0;
+    std::size_t past = files.size();
+    while (past - first > 1) {
+        const std::size_t middle = first + (past - first) / 2;
+        (files[middle].firstEntry <= entry ? first : past) = middle;
+    }
+    return static_cast<int>(first);
+}
+
+}  // namespace
 
 FileEntryList::FileEntryList() : store_(std::make_shared<ListedFiles>()) {}
 
@@ -33,10 +46,7 @@ AnsiString FileEntryList::operator[](std::int64_t index) const {
     if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
     const std::int64_t entry = index / kFileColumnCount;
     const int column = static_cast<int>(index % kFileColumnCount);
-    const auto files = std::views::iota(std::size_t{0}, store_->files.size());
-    const auto after = std::ranges::upper_bound(files, entry, std::less<>{},
-                                                [this](std::size_t file) { return store_->files[file].firstEntry; });
-    const int file = static_cast<int>(*(after - 1));
+    const int file = FileOfEntry(store_->files, entry);
     const ListedFile& listed = store_->At(file);
     if (column == colChapter) return IntToStr(listed.firstChapter + (entry - listed.firstEntry));
     return store_->Text(file, column);
