@@ -1,6 +1,5 @@
 #include "quib/listing/file_entries.h"
 
-
 #include "quib/listing/size_text.h"
 
 void FileBlocks::push_back(const ListedFile& file) {
