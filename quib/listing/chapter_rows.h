@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "quib/listing/file_entries.h"
@@ -21,8 +20,6 @@ public:
     // because the size key deletes exactly that character when it reads it back.
     std::string Text(int col, int row) const override;
 
-    // A column kept as a text (the name and the flags; the size as written), in place.
-    std::string_view KeptText(int row, int column) const { return files_->KeptText(FileOfRow(row), column); }
     // The sort key of a date column.
     TDateTime DateKey(int row, int column) const { return files_->Date(FileOfRow(row), column).Key(files_->pool); }
     // The key of every row's file, in row order. The keys are made file by file,
