@@ -1,5 +1,6 @@
 #include "quib/listing/date_cell.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -8,23 +9,21 @@ namespace {
 // The grid's layout: '9' stands for a digit, anything else for itself.
 constexpr std::string_view kGridLayout = "9999-99-99 - 99:99:99";
 
-// Where the layout has its digits, and where it has something else.
-constexpr auto kDigitPlaces = [] {
-    std::array<std::size_t, 14> places{};
+constexpr std::size_t kDigitCount = static_cast<std::size_t>(std::count(kGridLayout.begin(), kGridLayout.end(), '9'));
+
+// The places of the layout that hold digits, or those that hold anything else.
+template <bool Digits>
+constexpr auto PlacesOf() {
+    std::array<std::size_t, Digits ? kDigitCount : kGridLayout.size() - kDigitCount> places{};
     std::size_t count = 0;
     for (std::size_t k = 0; k < kGridLayout.size(); ++k) {
-        if (kGridLayout[k] == '9') places[count++] = k;
+        if ((kGridLayout[k] == '9') == Digits) places[count++] = k;
     }
     return places;
-}();
-constexpr auto kOtherPlaces = [] {
-    std::array<std::size_t, kGridLayout.size() - kDigitPlaces.size()> places{};
-    std::size_t count = 0;
-    for (std::size_t k = 0; k < kGridLayout.size(); ++k) {
-        if (kGridLayout[k] != '9') places[count++] = k;
-    }
-    return places;
-}();
+}
+
+constexpr auto kDigitPlaces = PlacesOf<true>();
+constexpr auto kOtherPlaces = PlacesOf<false>();
 
 // The digits of a cell in exactly the grid's layout, as one decimal number.
 std::optional<std::uint64_t> LayoutDigits(std::string_view cell) {
@@ -54,9 +53,8 @@ std::string DateCell::Text(const TextPool& pool) const {
     if (!HoldsDigits()) return std::string(pool.View(Ref()));
     std::string text(kGridLayout);
     std::uint64_t digits = Digits();
-    for (std::size_t k = text.size(); k-- > 0;) {
-        if (kGridLayout[k] != '9') continue;
-        text[k] = static_cast<char>('0' + digits % 10);
+    for (auto place = kDigitPlaces.rbegin(); place != kDigitPlaces.rend(); ++place) {
+        text[*place] = static_cast<char>('0' + digits % 10);
         digits /= 10;
     }
     return text;
