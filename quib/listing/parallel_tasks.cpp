@@ -1,0 +1,44 @@
+#include "quib/listing/parallel_tasks.h"
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxTasks = 8;
+
+}  // namespace
+
+int TaskCount() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxTasks);
+}
+
+void RunTasks(int count, const std::function<void(int)>& task) {
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(std::max(count, 0)));
+    const auto run = [&](int index) {
+        try {
+            task(index);
+        } catch (...) {
+            failures[static_cast<std::size_t>(index)] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(failures.size());
+        for (int index = 1; index < count; ++index) {
+            // Without a thread to spare the task still runs, on this one.
+            try {
+                threads.emplace_back(run, index);
+            } catch (const std::system_error&) {
+                run(index);
+            }
+        }
+        if (count > 0) run(0);
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+}
