@@ -44,8 +44,7 @@ std::optional<std::uint64_t> LayoutDigits(std::string_view cell) {
 
 DateCell DateCell::Keep(std::string_view cell, TextPool& pool) {
     if (const auto digits = LayoutDigits(cell)) return DateCell(*digits | kDigitsBit);
-    const TextRef ref = pool.Add(cell);
-    return DateCell(std::uint64_t{ref.length} << 32 | ref.offset);
+    return FromRef(pool.Add(cell));
 }
 
 // The layout filled from the last digit backwards.

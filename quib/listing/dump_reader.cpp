@@ -155,11 +155,21 @@ void ChapterFlags(ListingDumpState& state, std::string_view value) {
     if (ChapterRow* row = CurrentChapter(state)) (*row)[colChapterFlags] = letters;
 }
 
-void OpenFile(ListingDumpState& state, std::string_view value) { state.listing.scratch[colName].assign(value); }
+constexpr unsigned CellBit(int column) { return 1U << column; }
+
+// The cells an entry takes from the scratch row besides the flags its own line sets.
+constexpr unsigned kEntryCells =
+    CellBit(colName) | CellBit(colSize) | CellBit(colModified) | CellBit(colCreated) | CellBit(colAccessed);
+
+void OpenFile(ListingDumpState& state, std::string_view value) {
+    state.listing.scratch[colName].assign(value);
+    state.ownCells |= CellBit(colName);
+}
 
 template <int Column>
 void FileDateTime(ListingDumpState& state, std::string_view value) {
     AssignGridDateTime(state.listing.scratch[Column], value);
+    state.ownCells |= CellBit(Column);
 }
 
 void FileCreated(ListingDumpState& state, std::string_view value) {
@@ -172,6 +182,7 @@ void FileCreated(ListingDumpState& state, std::string_view value) {
 // conversion error.
 void FileSize(ListingDumpState& state, std::string_view value) {
     state.listing.scratch[colSize].assign(value);
+    state.ownCells |= CellBit(colSize);
     state.listing.totalSize += SizeTextToInt(value);
 }
 
@@ -180,6 +191,7 @@ void ChaptersRange(ListingDumpState& state, std::string_view value) {
     const bool hasDash = dash != std::string_view::npos;
     state.firstChapter = ChapterNumber(state, hasDash ? value.substr(0, dash) : std::string_view{});
     state.lastChapter = ChapterNumber(state, hasDash ? value.substr(dash + 1) : value);
+    state.ownRange = true;
 }
 
 // The file's entries are taken here, one per chapter of its range, so a property
@@ -188,8 +200,12 @@ void ChaptersRange(ListingDumpState& state, std::string_view value) {
 void FileAttributes(ListingDumpState& state, std::string_view value) {
     FileRow& scratch = state.listing.scratch;
     scratch[colFlags] = FlagLetters(DumpInt(value), kFileFlagLetters);
+    state.ownCells |= CellBit(colFlags);
+    if (!state.ownRange) state.readsEarlierLines = true;
     if (state.firstChapter > state.lastChapter) return;
+    if ((state.ownCells & kEntryCells) != kEntryCells) state.readsEarlierLines = true;
     scratch[colChapter] = IntToStr(state.lastChapter);
+    state.ownCells |= CellBit(colChapter);
     FileTexts texts;
     std::copy(scratch.begin(), scratch.begin() + colChapter, texts.begin());
     state.fileEntries->AddFile(texts, state.firstChapter, state.lastChapter);
@@ -279,12 +295,34 @@ void ListingDumpReader::OpenSection(std::string_view name) {
         state_.section = rule.section;
         if (rule.open) rule.open(state_, state_.value);
     }
+    if (state_.section != DumpSection::File) state_.readsEarlierLines = true;
 }
 
 void ListingDumpReader::ApplyProperty(std::string_view name) {
     for (const PropertyRule& rule : PropertiesOf(state_.section)) {
         if (rule.name == name) return rule.apply(state_, state_.value);
     }
+}
+
+// A piece that stands alone began with a FILE line and opened no other section, so
+// only FILE properties touched the state: the scratch cells and the range it set,
+// the sums, the section and the value in force.
+void ListingDumpReader::TakeOver(ListingDumpReader& piece) {
+    ListingDumpState& own = piece.state_;
+    state_.fileEntries->Append(std::move(*own.fileEntries));
+    for (int column = 0; column < kFileColumnCount; ++column) {
+        const auto cell = static_cast<std::size_t>(column);
+        if ((own.ownCells & CellBit(column)) != 0) state_.listing.scratch[cell] = std::move(own.listing.scratch[cell]);
+    }
+    if (own.ownRange) {
+        state_.firstChapter = own.firstChapter;
+        state_.lastChapter = own.lastChapter;
+    }
+    state_.listing.fileCount += own.listing.fileCount;
+    state_.listing.totalSize += own.listing.totalSize;
+    state_.section = own.section;
+    state_.value = std::move(own.value);
+    state_.line += own.line - 1;
 }
 
 void ListingDumpReader::Finish() {

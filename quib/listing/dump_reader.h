@@ -28,6 +28,13 @@ struct ListingDumpState {
     AnsiString value;
     // The line being read, from 1, for the messages that name it.
     std::int64_t line = 1;
+    // What a reader that starts at a FILE line inside the dump needs to know of its
+    // own lines: which scratch cells (a bit per column) and whether the chapter
+    // range were set by them, and whether an entry took a cell or a range they did
+    // not set, or a section other than FILE began.
+    unsigned ownCells = 0;
+    bool ownRange = false;
+    bool readsEarlierLines = false;
 };
 
 class ListingDumpReader {
@@ -43,6 +50,13 @@ public:
     // After the last line: every chapter row that no CHAPTER block named becomes
     // its number and "Deleted".
     void Finish();
+    // For a reader of a piece of the dump that begins with a FILE line: whether what
+    // it read depends on no line before the piece, so that TakeOver gives what
+    // reading the piece's lines here would have given.
+    bool StandsAlone() const { return !state_.readsEarlierLines; }
+    // The files, sums and carried values of a piece read on its own (StandsAlone),
+    // as if its lines had been read here; the piece is left without its files.
+    void TakeOver(ListingDumpReader& piece);
 
     ArchiveListing& Listing() { return state_.listing; }
     std::int64_t Line() const { return state_.line; }

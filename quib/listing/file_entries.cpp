@@ -41,6 +41,23 @@ void FileEntryList::AddFile(const FileTexts& texts, int firstChapter, int lastCh
     store_->entryCount += std::int64_t{lastChapter} - firstChapter + 1;
 }
 
+void ListedFiles::Append(ListedFiles&& other) {
+    const std::uint32_t moved = pool.Append(std::move(other.pool));
+    for (std::size_t index = 0; index < other.files.size(); ++index) {
+        ListedFile file = other.files[index];
+        for (TextRef& text : file.texts) text = text.MovedBy(moved);
+        for (DateCell& date : file.dates) date = date.MovedBy(moved);
+        file.firstEntry += entryCount;
+        files.push_back(file);
+    }
+    entryCount += other.entryCount;
+}
+
+void FileEntryList::Append(FileEntryList&& other) {
+    store_->Append(std::move(*other.store_));
+    other.Clear();
+}
+
 AnsiString FileEntryList::operator[](std::int64_t index) const {
     if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
     const std::int64_t entry = index / kFileColumnCount;

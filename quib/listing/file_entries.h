@@ -69,6 +69,9 @@ struct ListedFiles {
         return Date(file, column).Text(pool);
     }
     const ListedFile& At(int file) const { return files[static_cast<std::size_t>(file)]; }
+    // other's files after these, their entries after these entries; other is left
+    // without texts.
+    void Append(ListedFiles&& other);
 };
 
 class FileEntryList {
@@ -86,6 +89,8 @@ public:
     // text reads as the file grid reads it back (commas ignored, empty is 0); a text
     // that does not raises EConvertError and adds nothing.
     void AddFile(const FileTexts& texts, int firstChapter, int lastChapter);
+    // The files of other after these, as if added here; other is emptied.
+    void Append(FileEntryList&& other);
 
     // The files in the order they were added, shared with whoever shows them.
     std::shared_ptr<const ListedFiles> Files() const { return store_; }
