@@ -1,7 +1,10 @@
 #include "quib/listing/parallel_tasks.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -9,6 +12,16 @@
 namespace {
 
 constexpr int kMaxTasks = 8;
+constexpr int kMappedBlockSize = 128 << 10;
+
+// A block freed by a thread goes back to that thread's heap; and once a mapped block
+// is freed the allocator stops mapping blocks of its size. So a listing read while
+// the last one is still shown would keep the last one's memory besides its own. A
+// fixed threshold gives every big block back to the system when it is freed.
+void MapBigBlocks() {
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, kMappedBlockSize); });
+}
 
 }  // namespace
 
@@ -17,6 +30,7 @@ int TaskCount() {
 }
 
 void RunTasks(int count, const std::function<void(int)>& task) {
+    MapBigBlocks();
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(std::max(count, 0)));
     const auto run = [&](int index) {
         try {

@@ -37,15 +37,19 @@ std::vector<std::string> ReadTexts(const std::filesystem::path& dump, const Dump
     return listing ? ListingTexts(*listing, fileEntries) : std::vector<std::string>{"cannot be opened"};
 }
 
-// A file of the test's own, as the tests run side by side.
-std::filesystem::path WriteDump(const std::string& text) {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name() + ".dmp";
-    std::replace(name.begin(), name.end(), '/', '_');
-    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
+// A dump file of the test's own, as the tests run side by side; removed at the end.
+struct ScratchDump {
+    std::filesystem::path path;
+
+    explicit ScratchDump(const std::string& text) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "." + test->name() + ".dmp";
+        std::replace(name.begin(), name.end(), '/', '_');
+        path = std::filesystem::path(::testing::TempDir()) / name;
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    ~ScratchDump() { std::filesystem::remove(path); }
+};
 
 class DumpSplitTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -115,8 +119,8 @@ class SplitDumpTest : public ::testing::TestWithParam<std::tuple<DumpCase, Split
 
 TEST_P(SplitDumpTest, ReadsAsLineAfterLine) {
     const auto& [dump, split] = GetParam();
-    const std::filesystem::path path = WriteDump(dump.text);
-    EXPECT_EQ(ReadTexts(path, split.split), ReadTexts(path, kLineAfterLine));
+    const ScratchDump file(dump.text);
+    EXPECT_EQ(ReadTexts(file.path, split.split), ReadTexts(file.path, kLineAfterLine));
 }
 
 // A last line without "=" and without a break is a property with the value of the
@@ -139,8 +143,8 @@ TEST(DumpPiecesTest, ALineWithoutEqualsAfterAPieceTakesThePiecesLastValue) {
         unit = block.size();
     }
     dump += "  SIZE";
-    const std::filesystem::path path = WriteDump(dump);
-    EXPECT_EQ(ReadTexts(path, {unit, 1, 2}), ReadTexts(path, kLineAfterLine));
+    const ScratchDump file(dump);
+    EXPECT_EQ(ReadTexts(file.path, {unit, 1, 2}), ReadTexts(file.path, kLineAfterLine));
 }
 
 std::string SplitDumpName(const ::testing::TestParamInfo<std::tuple<DumpCase, SplitCase>>& info) {
