@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,11 +69,25 @@ int ExitCode(int status) {
     return WIFSIGNALED(status) ? kSignalExitBase + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
+// The caller waits for the program, so it shares this process's memory until the
+// program runs: nothing of a big process is copied, nor its pages marked for
+// copying on its next writes.
+StartResult SpawnAndWait(const std::string& path, char* const argv[]) {
+    pid_t pid = 0;
+    const int spawnError = posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ);
+    if (spawnError != 0) return {-1, StartError(spawnError)};
+    int status = 0;
+    const int waitError = WaitForStatus(pid, status);
+    if (waitError != 0) return {-1, waitError};
+    return {ExitCode(status), 0};
+}
+
 StartResult Start(Command command, Wait wait) {
     if (command.path.empty()) return {-1, ENOENT};
     std::vector<char*> argv;
     for (std::string& word : command.words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    if (wait == Wait::ForExit) return SpawnAndWait(command.path, argv.data());
 
     int errorPipe[2];
     if (pipe2(errorPipe, O_CLOEXEC) != 0) return {-1, errno};

@@ -14,7 +14,9 @@
 
 class DateCell {
 public:
-    DateCell() = default;  // an empty cell
+    // DateCell{} and DateCell() are an empty cell; a default-initialised one holds
+    // nothing defined, so that blocks of files can be allocated without being written.
+    DateCell() = default;
     static DateCell Keep(std::string_view cell, TextPool& pool);
 
     std::string Text(const TextPool& pool) const;
@@ -38,5 +40,5 @@ private:
     DateTimePieces Pieces() const;
     TextRef Ref() const { return {static_cast<std::uint32_t>(bits_), static_cast<std::uint32_t>(bits_ >> 32)}; }
 
-    std::uint64_t bits_ = 0;
+    std::uint64_t bits_;
 };

@@ -19,6 +19,9 @@ constexpr std::string_view kFileLineStart = "FILE=";
 
 using Read = std::function<void(std::string_view)>;
 using Text = std::span<const char>;
+// Fills the first bytes of its span with the next bytes of the dump and tells how
+// many; fewer than the span holds only at the end.
+using Load = std::function<std::size_t(std::span<char>)>;
 
 void ReadsOfLine(std::string_view line, const Read& read) {
     for (std::size_t start = 0; start < line.size(); start += kReadLength) read(line.substr(start, kReadLength));
@@ -47,25 +50,81 @@ void ReadsOfLines(Text lines, const Read& read) {
 // the reads of a line too long to wait for its end, and of a last line without a
 // break. An unfinished line longer than a read gives its reads at once, all but a
 // tail that may still hold a CR before the break; so a block is never outgrown.
-void ForEachDumpBlock(std::istream& in, std::size_t blockSize, const std::function<void(Text)>& finished,
+void ForEachDumpBlock(const Load& load, std::size_t blockSize, const std::function<void(Text)>& finished,
                       const Read& read) {
-    std::vector<char> block(blockSize + kReadLength + 1);
+    const auto block = std::make_unique_for_overwrite<char[]>(blockSize + kReadLength + 1);
     std::size_t kept = 0;
     for (;;) {
-        in.read(block.data() + kept, static_cast<std::streamsize>(blockSize));
-        const std::size_t end = kept + static_cast<std::size_t>(in.gcount());
-        const std::string_view text(block.data(), end);
+        const std::size_t loaded = load({block.get() + kept, blockSize});
+        const std::size_t end = kept + loaded;
+        const std::string_view text(block.get(), end);
         std::size_t start = text.rfind('\n') + 1;  // 0 without a break
-        if (start > 0) finished(Text(block.data(), start));
-        if (!in) {
+        if (start > 0) finished(Text(block.get(), start));
+        if (loaded < blockSize) {
             ReadsOfLine(text.substr(start), read);
             return;
         }
         for (; end - start > kReadLength + 1; start += kReadLength) read(text.substr(start, kReadLength));
         kept = end - start;
-        std::memmove(block.data(), block.data() + start, kept);
+        std::memmove(block.get(), block.get() + start, kept);
     }
 }
+
+std::size_t LoadFromStream(std::istream& in, std::span<char> into) {
+    in.read(into.data(), static_cast<std::streamsize>(into.size()));
+    return static_cast<std::size_t>(in.gcount());
+}
+
+// The dump file loaded on as many tasks as its pieces are read on, each task its
+// share of a block through a stream of its own. What the tasks did not load, the
+// dump's own stream loads: a small dump, the last bytes, or a share that a task
+// could not read, so a failure to read ends the dump where it would have ended.
+class DumpFileLoad {
+public:
+    DumpFileLoad(const AnsiString& path, std::istream& in, const DumpSplit& split)
+        : path_(path), in_(in), split_(split) {
+        in.seekg(0, std::ios::end);
+        size_ = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+        in.seekg(0);
+    }
+
+    std::size_t operator()(std::span<char> into) {
+        const std::size_t left = std::min(into.size(), size_ - std::min(size_, offset_));
+        const std::size_t tasks = std::clamp<std::size_t>(left / std::max<std::size_t>(split_.pieceSize, 1), 1,
+                                                          static_cast<std::size_t>(std::max(split_.pieces, 1)));
+        std::size_t loaded = tasks > 1 ? LoadInParallel(into.first(left), tasks) : 0;
+        in_.seekg(static_cast<std::streamoff>(offset_ + loaded));
+        loaded += LoadFromStream(in_, into.subspan(loaded));
+        offset_ += loaded;
+        return loaded;
+    }
+
+private:
+    // The bytes loaded from the start of into up to the first share that came short.
+    std::size_t LoadInParallel(std::span<char> into, std::size_t tasks) const {
+        const std::size_t share = (into.size() + tasks - 1) / tasks;
+        std::vector<std::size_t> loaded(tasks);
+        RunTasks(static_cast<int>(tasks), [&](int task) {
+            const std::size_t from = static_cast<std::size_t>(task) * share;
+            if (from >= into.size()) return;
+            std::ifstream part(path_, std::ios::binary);
+            part.seekg(static_cast<std::streamoff>(offset_ + from));
+            loaded[static_cast<std::size_t>(task)] = LoadFromStream(part, into.subspan(from, std::min(share, into.size() - from)));
+        });
+        std::size_t total = 0;
+        for (const std::size_t bytes : loaded) {
+            total += bytes;
+            if (bytes < share) break;
+        }
+        return total;
+    }
+
+    const AnsiString& path_;
+    std::istream& in_;
+    const DumpSplit& split_;
+    std::size_t size_ = 0;
+    std::size_t offset_ = 0;
+};
 
 // Where the lines are cut into up to split.pieces pieces of at least
 // split.pieceSize bytes: 0, then the starts of FILE lines near even shares.
@@ -102,7 +161,8 @@ struct DumpPiece {
 };
 
 // The first piece goes to the listing's reader while the others are read apart;
-// then each of them in turn joins the listing, or is read on its reader.
+// then each run of them read alone joins the listing, and each of the others is
+// read on its reader in its turn.
 void ReadLinesInPieces(ListingDumpReader& listing, Text lines, const DumpSplit& split) {
     const std::vector<std::size_t> starts = PieceStarts(lines, split);
     const auto pieceText = [&](std::size_t piece) {
@@ -117,20 +177,23 @@ void ReadLinesInPieces(ListingDumpReader& listing, Text lines, const DumpSplit& 
         pieces[piece] = std::make_unique<DumpPiece>();
         pieces[piece]->Read(pieceText(piece));
     });
-    for (std::size_t piece = 1; piece < starts.size(); ++piece) {
-        if (pieces[piece]->read) {
-            listing.TakeOver(pieces[piece]->reader);
-        } else {
-            ReadsOfLines(pieceText(piece), feed);
+    std::vector<ListingDumpReader*> apart;
+    for (std::size_t piece = 1; piece <= starts.size(); ++piece) {
+        if (piece < starts.size() && pieces[piece]->read) {
+            apart.push_back(&pieces[piece]->reader);
+            continue;
         }
-        pieces[piece].reset();
+        listing.TakeOver(apart);
+        apart.clear();
+        if (piece < starts.size()) ReadsOfLines(pieceText(piece), feed);
     }
 }
 
 }  // namespace
 
 void ForEachDumpRead(std::istream& in, const std::function<void(std::string_view)>& read) {
-    ForEachDumpBlock(in, kDefaultDumpSplit.blockSize, [&read](Text lines) { ReadsOfLines(lines, read); }, read);
+    ForEachDumpBlock([&in](std::span<char> into) { return LoadFromStream(in, into); }, kDefaultDumpSplit.blockSize,
+                     [&read](Text lines) { ReadsOfLines(lines, read); }, read);
 }
 
 DumpSplit DefaultDumpSplit() {
@@ -147,7 +210,7 @@ std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryL
     AnsiString& error = reader.Listing().error;
     try {
         ForEachDumpBlock(
-            in, split.blockSize, [&](Text lines) { ReadLinesInPieces(reader, lines, split); },
+            DumpFileLoad(path, in, split), split.blockSize, [&](Text lines) { ReadLinesInPieces(reader, lines, split); },
             [&reader](std::string_view line) { reader.FeedLine(line); });
         reader.Finish();
     } catch (const EConvertError& failure) {

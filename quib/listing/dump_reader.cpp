@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "quib/listing/flag_letters.h"
 #include "quib/listing/size_text.h"
@@ -304,12 +305,17 @@ void ListingDumpReader::ApplyProperty(std::string_view name) {
     }
 }
 
+void ListingDumpReader::TakeOver(std::span<ListingDumpReader* const> pieces) {
+    std::vector<FileEntryList*> files;
+    for (ListingDumpReader* piece : pieces) files.push_back(piece->state_.fileEntries);
+    state_.fileEntries->Append(files);
+    for (ListingDumpReader* piece : pieces) CarryOn(piece->state_);
+}
+
 // A piece that stands alone began with a FILE line and opened no other section, so
 // only FILE properties touched the state: the scratch cells and the range it set,
 // the sums, the section and the value in force.
-void ListingDumpReader::TakeOver(ListingDumpReader& piece) {
-    ListingDumpState& own = piece.state_;
-    state_.fileEntries->Append(std::move(*own.fileEntries));
+void ListingDumpReader::CarryOn(ListingDumpState& own) {
     for (int column = 0; column < kFileColumnCount; ++column) {
         const auto cell = static_cast<std::size_t>(column);
         if ((own.ownCells & CellBit(column)) != 0) state_.listing.scratch[cell] = std::move(own.listing.scratch[cell]);

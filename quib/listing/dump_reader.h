@@ -2,6 +2,7 @@
 // The listing dump read one line at a time: sections ARCHIVE, CHAPTER=n and
 // FILE=name, each followed by its properties indented by two blanks.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "quib/listing/archive_listing.h"
@@ -54,9 +55,10 @@ public:
     // it read depends on no line before the piece, so that TakeOver gives what
     // reading the piece's lines here would have given.
     bool StandsAlone() const { return !state_.readsEarlierLines; }
-    // The files, sums and carried values of a piece read on its own (StandsAlone),
-    // as if its lines had been read here; the piece is left without its files.
-    void TakeOver(ListingDumpReader& piece);
+    // The files, sums and carried values of pieces that follow each other, each read
+    // on its own (StandsAlone), as if their lines had been read here in turn; the
+    // pieces are left without their files.
+    void TakeOver(std::span<ListingDumpReader* const> pieces);
 
     ArchiveListing& Listing() { return state_.listing; }
     std::int64_t Line() const { return state_.line; }
@@ -64,6 +66,8 @@ public:
 private:
     void OpenSection(std::string_view name);
     void ApplyProperty(std::string_view name);
+    // What a piece read on its own leaves for the lines after it.
+    void CarryOn(ListingDumpState& own);
 
     ListingDumpState state_;
     AnsiString key_;  // the line's key upper-cased; kept to reuse its storage

@@ -1,6 +1,14 @@
 #include "quib/listing/file_entries.h"
 
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
+#include "quib/listing/parallel_tasks.h"
 #include "quib/listing/size_text.h"
+
+// A block's pages are first written by whoever fills them, on any task.
+static_assert(std::is_trivially_default_constructible_v<ListedFile>);
 
 void FileBlocks::push_back(const ListedFile& file) {
     if ((size_ & kIndexMask) == 0) blocks_.push_back(std::make_unique_for_overwrite<ListedFile[]>(kBlockSize));
@@ -41,21 +49,51 @@ void FileEntryList::AddFile(const FileTexts& texts, int firstChapter, int lastCh
     store_->entryCount += std::int64_t{lastChapter} - firstChapter + 1;
 }
 
-void ListedFiles::Append(ListedFiles&& other) {
-    const std::uint32_t moved = pool.Append(std::move(other.pool));
-    for (std::size_t index = 0; index < other.files.size(); ++index) {
-        ListedFile file = other.files[index];
-        for (TextRef& text : file.texts) text = text.MovedBy(moved);
-        for (DateCell& date : file.dates) date = date.MovedBy(moved);
-        file.firstEntry += entryCount;
-        files.push_back(file);
-    }
-    entryCount += other.entryCount;
+void FileBlocks::grow(std::size_t size) {
+    while (blocks_.size() << kBlockBits < size) blocks_.push_back(std::make_unique_for_overwrite<ListedFile[]>(kBlockSize));
+    size_ = std::max(size_, size);
 }
 
-void FileEntryList::Append(FileEntryList&& other) {
-    store_->Append(std::move(*other.store_));
-    other.Clear();
+namespace {
+
+// Where the files of one of the others go, and by how much their texts and
+// entries move.
+struct Placing {
+    std::size_t firstFile;
+    std::uint32_t movedTexts;
+    std::int64_t entriesBefore;
+};
+
+}  // namespace
+
+void ListedFiles::Append(std::span<ListedFiles* const> others) {
+    std::vector<Placing> placings;
+    placings.reserve(others.size());
+    std::size_t size = files.size();
+    for (ListedFiles* other : others) {
+        placings.push_back({size, pool.Append(std::move(other->pool)), entryCount});
+        size += other->files.size();
+        entryCount += other->entryCount;
+    }
+    files.grow(size);
+    RunTasks(static_cast<int>(others.size()), [&](int task) {
+        const ListedFiles& other = *others[static_cast<std::size_t>(task)];
+        const Placing& placing = placings[static_cast<std::size_t>(task)];
+        for (std::size_t index = 0; index < other.files.size(); ++index) {
+            ListedFile file = other.files[index];
+            for (TextRef& text : file.texts) text = text.MovedBy(placing.movedTexts);
+            for (DateCell& date : file.dates) date = date.MovedBy(placing.movedTexts);
+            file.firstEntry += placing.entriesBefore;
+            files[placing.firstFile + index] = file;
+        }
+    });
+}
+
+void FileEntryList::Append(std::span<FileEntryList* const> others) {
+    std::vector<ListedFiles*> stores;
+    for (FileEntryList* other : others) stores.push_back(other->store_.get());
+    store_->Append(stores);
+    for (FileEntryList* other : others) other->Clear();
 }
 
 AnsiString FileEntryList::operator[](std::int64_t index) const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,11 @@ struct ListedFile {
 class FileBlocks {
 public:
     void push_back(const ListedFile& file);
+    // Room for files up to size, to be written in place before they are read.
+    void grow(std::size_t size);
     std::size_t size() const { return size_; }
     const ListedFile& operator[](std::size_t file) const { return blocks_[file >> kBlockBits][file & kIndexMask]; }
+    ListedFile& operator[](std::size_t file) { return blocks_[file >> kBlockBits][file & kIndexMask]; }
 
 private:
     static constexpr unsigned kBlockBits = 12;
@@ -69,9 +73,10 @@ struct ListedFiles {
         return Date(file, column).Text(pool);
     }
     const ListedFile& At(int file) const { return files[static_cast<std::size_t>(file)]; }
-    // other's files after these, their entries after these entries; other is left
-    // without texts.
-    void Append(ListedFiles&& other);
+    // The files of each of others after these, in turn, their entries after these
+    // entries; the others are left without texts. The files are copied on several
+    // cores.
+    void Append(std::span<ListedFiles* const> others);
 };
 
 class FileEntryList {
@@ -89,8 +94,9 @@ public:
     // text reads as the file grid reads it back (commas ignored, empty is 0); a text
     // that does not raises EConvertError and adds nothing.
     void AddFile(const FileTexts& texts, int firstChapter, int lastChapter);
-    // The files of other after these, as if added here; other is emptied.
-    void Append(FileEntryList&& other);
+    // The files of each of others after these, in turn, as if added here; the
+    // others are emptied.
+    void Append(std::span<FileEntryList* const> others);
 
     // The files in the order they were added, shared with whoever shows them.
     std::shared_ptr<const ListedFiles> Files() const { return store_; }

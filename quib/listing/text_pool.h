@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+// TextRef{} is the empty text. A default-initialised reference holds nothing
+// defined, so that blocks of files can be allocated without being written.
 struct TextRef {
-    std::uint32_t offset = 0;  // from the pool's start, over all blocks
-    std::uint32_t length = 0;
+    std::uint32_t offset;  // from the pool's start, over all blocks
+    std::uint32_t length;
 
     // The same text after its pool's texts moved by `by` within a larger pool.
     TextRef MovedBy(std::uint32_t by) const { return length == 0 ? TextRef{} : TextRef{offset + by, length}; }
