@@ -1,0 +1,79 @@
+#include "quib/listing/dump_pieces.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "quib/listing/dump_reads.h"
+#include "quib/listing/parallel_tasks.h"
+
+namespace {
+
+constexpr std::string_view kFileLineStart = "FILE=";
+
+// Where the lines are cut into up to split.pieces pieces of at least
+// split.pieceSize bytes: 0, then the starts of FILE lines near even shares.
+std::vector<std::size_t> PieceStarts(std::span<const char> lines, const DumpSplit& split) {
+    const std::string_view text(lines.data(), lines.size());
+    const std::size_t pieceSize = std::max<std::size_t>(split.pieceSize, 1);
+    const std::size_t pieces = std::clamp<std::size_t>(text.size() / pieceSize, 1, std::max(split.pieces, 1));
+    std::vector<std::size_t> starts{0};
+    for (std::size_t piece = 1; piece < pieces; ++piece) {
+        std::size_t at = std::max(text.size() / pieces * piece, starts.back() + 1);
+        while ((at = text.find(kFileLineStart, at)) != std::string_view::npos && text[at - 1] != '\n') ++at;
+        if (at == std::string_view::npos) break;
+        starts.push_back(at);
+    }
+    return starts;
+}
+
+// A piece read on a reader of its own, with its own files. A piece its reader
+// cannot read alone (a bad number in it too) is read again, after the pieces
+// before it, on the listing's reader.
+struct DumpPiece {
+    FileEntryList fileEntries;
+    ListingDumpReader reader{fileEntries};
+    bool read = false;
+
+    void Read(std::span<const char> lines) {
+        try {
+            ReadsOfLines(lines, [this](std::string_view line) { reader.FeedLine(line); });
+            read = reader.StandsAlone();
+        } catch (...) {
+            read = false;
+        }
+    }
+};
+
+}  // namespace
+
+// The first piece goes to the listing's reader while the others are read apart;
+// then each run of them read alone joins the listing, and each of the others is
+// read on its reader in its turn.
+void ReadLinesInPieces(ListingDumpReader& listing, std::span<const char> lines, const DumpSplit& split) {
+    const std::vector<std::size_t> starts = PieceStarts(lines, split);
+    const auto pieceText = [&](std::size_t piece) {
+        const std::size_t end = piece + 1 < starts.size() ? starts[piece + 1] : lines.size();
+        return lines.subspan(starts[piece], end - starts[piece]);
+    };
+    const auto feed = [&listing](std::string_view line) { listing.FeedLine(line); };
+    std::vector<std::unique_ptr<DumpPiece>> pieces(starts.size());
+    RunTasks(static_cast<int>(starts.size()), [&](int task) {
+        const auto piece = static_cast<std::size_t>(task);
+        if (piece == 0) return ReadsOfLines(pieceText(0), feed);
+        pieces[piece] = std::make_unique<DumpPiece>();
+        pieces[piece]->Read(pieceText(piece));
+    });
+    std::vector<ListingDumpReader*> apart;
+    for (std::size_t piece = 1; piece <= starts.size(); ++piece) {
+        if (piece < starts.size() && pieces[piece]->read) {
+            apart.push_back(&pieces[piece]->reader);
+            continue;
+        }
+        listing.TakeOver(apart);
+        apart.clear();
+        if (piece < starts.size()) ReadsOfLines(pieceText(piece), feed);
+    }
+}
+
