@@ -24,11 +24,13 @@ std::shared_ptr<const ChapterRows> ChapterRows::InOrder(const std::vector<int>& 
     return std::shared_ptr<const ChapterRows>(new ChapterRows(*this, order));
 }
 
-std::optional<std::vector<std::uint64_t>> ChapterRows::DateDigitKeys(int column) const {
-    std::vector<std::uint64_t> keys =
-        KeysOfRows<std::uint64_t>([&](int file) { return files_->Date(file, column).DigitsKey(); });
-    if (std::find(keys.begin(), keys.end(), 0) != keys.end()) return std::nullopt;
-    return keys;
+std::optional<std::vector<KeyedRow<std::uint64_t>>> ChapterRows::DateDigitKeys(int column) const {
+    std::vector<KeyedRow<std::uint64_t>> rows =
+        KeyedRows<std::uint64_t>([&](int file) { return files_->Date(file, column).DigitsKey(); });
+    if (std::any_of(rows.begin(), rows.end(), [](const KeyedRow<std::uint64_t>& row) { return row.key == 0; })) {
+        return std::nullopt;
+    }
+    return rows;
 }
 
 std::string ChapterRows::Text(int col, int row) const {

@@ -18,23 +18,37 @@ std::vector<int> OrderByKeys(int rows, KeyOfRow keyOfRow) {
     return SortIndex(keys);
 }
 
+std::vector<int> InDirection(std::vector<int> order, bool descending) {
+    if (descending) std::reverse(order.begin(), order.end());
+    return order;
+}
+
+template <typename Key>
+std::vector<int> SortedOrder(std::vector<KeyedRow<Key>> rows, bool descending) {
+    SortOnTasks(rows, TaskCount());
+    return RowOrder(rows, descending, TaskCount());
+}
+
 // The keys of a chapter's files come from the listing itself: the texts where they
 // are kept, the sizes as the numbers they were read as, which is what the size
-// cells read back, and the date cells as they keep them.
-std::vector<int> AscendingOrder(const ChapterRows& rows, int column) {
+// cells read back, and the date cells as they keep them. Date cells that hold no
+// digits are read row by row, so that the error raised is the first bad row's.
+std::vector<int> OrderOfRows(const ChapterRows& rows, int column, bool descending) {
     const ListedFiles& files = rows.Files();
     switch (kColumnSortKeys[column]) {
         case SortKey::Text:
-            return SortIndex(rows.KeysOfRows<TextKey>([&](int file) { return TextKey(files.KeptText(file, column)); }));
+            return SortedOrder(rows.KeyedRows<TextKey>([&](int file) { return TextKey(files.KeptText(file, column)); }),
+                               descending);
         case SortKey::Size:
-            return SortIndex(rows.KeysOfRows<std::int64_t>([&](int file) { return files.At(file).size; }));
+            return SortedOrder(rows.KeyedRows<std::int64_t>([&](int file) { return files.At(file).size; }), descending);
         case SortKey::DateTime:
-            if (const auto digits = rows.DateDigitKeys(column)) return SortIndex(*digits);
-            return OrderByKeys<TDateTime>(rows.Count(), [&](int row) { return rows.DateKey(row, column); });
+            if (auto digits = rows.DateDigitKeys(column)) return SortedOrder(std::move(*digits), descending);
+            return InDirection(OrderByKeys<TDateTime>(rows.Count(), [&](int row) { return rows.DateKey(row, column); }),
+                               descending);
         case SortKey::None:
             break;
     }
-    return IdentityOrder(rows.Count());
+    return InDirection(IdentityOrder(rows.Count()), descending);
 }
 
 // Rows the grid holds itself ("No Files", or texts written into it) are read from
@@ -59,8 +73,8 @@ std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
 // in the row map that shows them, not cell by cell.
 void SortRows(TStringGrid& grid, int column, bool descending, FileSortState& state) {
     const auto* shown = dynamic_cast<const ChapterRows*>(grid.ShownRows());
-    std::vector<int> order = shown ? AscendingOrder(*shown, column) : AscendingOrder(grid, column);
-    if (descending) std::reverse(order.begin(), order.end());
+    std::vector<int> order =
+        shown ? OrderOfRows(*shown, column, descending) : InDirection(AscendingOrder(grid, column), descending);
     state.SortColumn = column;
     state.SortDescending = descending;
     GridUpdate update(grid);

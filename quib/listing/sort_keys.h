@@ -40,6 +40,7 @@ TDateTime DateTimeKey(const DateTimePieces& pieces);
 // outlive the key.
 class TextKey {
 public:
+    TextKey() = default;  // the empty text's
     explicit TextKey(std::string_view text);
     bool operator<(const TextKey& other) const {
         if (head_ != other.head_) return head_ < other.head_;
