@@ -23,32 +23,31 @@ std::vector<int> InDirection(std::vector<int> order, bool descending) {
     return order;
 }
 
+// The files of the pairs in the order of their keys, or the reverse.
 template <typename Key>
-std::vector<int> SortedOrder(std::vector<KeyedRow<Key>> rows, bool descending) {
-    SortOnTasks(rows, TaskCount());
-    return RowOrder(rows, descending, TaskCount());
+std::vector<int> SortedFiles(KeyedRows<Key> files, bool descending) {
+    SortOnTasks(files, TaskCount());
+    return RowOrder(files, descending, TaskCount());
 }
 
 // The keys of a chapter's files come from the listing itself: the texts where they
 // are kept, the sizes as the numbers they were read as, which is what the size
-// cells read back, and the date cells as they keep them. Date cells that hold no
-// digits are read row by row, so that the error raised is the first bad row's.
-std::vector<int> OrderOfRows(const ChapterRows& rows, int column, bool descending) {
+// cells read back, and the date cells as they keep them.
+std::vector<int> FilesInOrder(const ChapterRows& rows, int column, bool descending) {
     const ListedFiles& files = rows.Files();
     switch (kColumnSortKeys[column]) {
         case SortKey::Text:
-            return SortedOrder(rows.KeyedRows<TextKey>([&](int file) { return TextKey(files.KeptText(file, column)); }),
+            return SortedFiles(rows.KeyedFiles<TextKey>([&](int file) { return TextKey(files.KeptText(file, column)); }),
                                descending);
         case SortKey::Size:
-            return SortedOrder(rows.KeyedRows<std::int64_t>([&](int file) { return files.At(file).size; }), descending);
+            return SortedFiles(rows.KeyedFiles<std::int64_t>([&](int file) { return files.At(file).size; }), descending);
         case SortKey::DateTime:
-            if (auto digits = rows.DateDigitKeys(column)) return SortedOrder(std::move(*digits), descending);
-            return InDirection(OrderByKeys<TDateTime>(rows.Count(), [&](int row) { return rows.DateKey(row, column); }),
-                               descending);
+            if (auto digits = rows.DateDigitKeys(column)) return SortedFiles(std::move(*digits), descending);
+            return SortedFiles(rows.DateKeys(column), descending);
         case SortKey::None:
             break;
     }
-    return InDirection(IdentityOrder(rows.Count()), descending);
+    return InDirection(rows.FilesOfRows(), descending);
 }
 
 // Rows the grid holds itself ("No Files", or texts written into it) are read from
@@ -72,18 +71,20 @@ std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
 // leaves the rows and the sort state as they were. A chapter's files change places
 // in the row map that shows them, not cell by cell.
 void SortRows(TStringGrid& grid, int column, bool descending, FileSortState& state) {
-    const auto* shown = dynamic_cast<const ChapterRows*>(grid.ShownRows());
-    std::vector<int> order =
-        shown ? OrderOfRows(*shown, column, descending) : InDirection(AscendingOrder(grid, column), descending);
-    state.SortColumn = column;
-    state.SortDescending = descending;
-    GridUpdate update(grid);
-    if (shown) {
-        const int rows = static_cast<int>(order.size());
-        grid.ShowRows(shown->InOrder(order));
+    if (const auto* shown = dynamic_cast<const ChapterRows*>(grid.ShownRows())) {
+        std::vector<int> files = FilesInOrder(*shown, column, descending);
+        state.SortColumn = column;
+        state.SortDescending = descending;
+        const int rows = static_cast<int>(files.size());
+        GridUpdate update(grid);
+        grid.ShowRows(shown->WithFiles(std::move(files)));
         state.SortOrder = IdentityOrder(rows);
         return;
     }
+    std::vector<int> order = InDirection(AscendingOrder(grid, column), descending);
+    state.SortColumn = column;
+    state.SortDescending = descending;
+    GridUpdate update(grid);
     ApplyOrder(grid, order);
     state.SortOrder = std::move(order);
 }

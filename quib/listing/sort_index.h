@@ -3,9 +3,13 @@
 // moves (key, row) pairs, packed side by side, so that a comparison reads no
 // memory outside the array being sorted.
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <optional>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -18,11 +22,37 @@ inline std::vector<int> IdentityOrder(int n) {
     return order;
 }
 
+// A key and what it was made for: a row, or the file a row shows.
 template <typename Key>
 struct KeyedRow {
     Key key;
     int row;
 };
+
+// Leaves new elements unwritten, so that the tasks that fill an array each meet
+// the fresh pages of their own part, on their own cores, rather than the caller
+// zeroing all of them first.
+template <typename T>
+struct UnwrittenAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UnwrittenAllocator<U>;
+    };
+    template <typename U, typename... Args>
+    void construct(U* place, Args&&... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            ::new (static_cast<void*>(place)) U;
+        } else {
+            ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+        }
+    }
+};
+
+template <typename T>
+using UnwrittenVector = std::vector<T, UnwrittenAllocator<T>>;
+
+template <typename Key>
+using KeyedRows = UnwrittenVector<KeyedRow<Key>>;
 
 template <typename Key>
 void SwapIndex(KeyedRow<Key>& a, KeyedRow<Key>& b) {
@@ -35,22 +65,12 @@ inline constexpr int kRowsPerTask = 8192;
 // The tasks worth starting for the rows, at most tasks and at least one.
 inline int TasksForRows(int rows, int tasks) { return std::clamp(rows / kRowsPerTask, 1, std::max(tasks, 1)); }
 
-// work(begin, end) over rows 0..count - 1 cut into one run of rows per task.
+// work(begin, end) over 0..count - 1 cut into one run per task.
 template <typename Work>
 void ForEachRun(int count, int tasks, const Work& work) {
     const int runs = TasksForRows(count, tasks);
     RunTasks(runs, [&](int run) {
         work(static_cast<int>(std::int64_t{count} * run / runs), static_cast<int>(std::int64_t{count} * (run + 1) / runs));
-    });
-}
-
-// work(0) to work(count - 1) on up to tasks tasks, each task taking the next one
-// not yet taken, so that a long one does not hold the short ones up.
-template <typename Work>
-void ForEachShared(int count, int tasks, const Work& work) {
-    std::atomic<int> next{0};
-    RunTasks(std::min(count, tasks), [&](int) {
-        for (int k = next++; k < count; k = next++) work(k);
     });
 }
 
@@ -63,7 +83,7 @@ struct RowParts {
 
 // Around the key of the middle row: keys at most the pivot's below, at least above.
 template <typename Key>
-RowParts PartitionIndex(std::vector<KeyedRow<Key>>& rows, int lo, int hi) {
+RowParts PartitionIndex(KeyedRows<Key>& rows, int lo, int hi) {
     int i = lo;
     int j = hi;
     const Key pivot = rows[static_cast<std::size_t>(lo + (hi - lo) / 2)].key;
@@ -87,7 +107,7 @@ RowParts PartitionIndex(std::vector<KeyedRow<Key>>& rows, int lo, int hi) {
 // in this loop gives the order the lower-part-first recursion gives, with a
 // recursion depth of at most log2 of the rows.
 template <typename Key>
-void QuickSortIndex(std::vector<KeyedRow<Key>>& rows, int lo, int hi) {
+void QuickSortIndex(KeyedRows<Key>& rows, int lo, int hi) {
     while (lo < hi) {
         const RowParts parts = PartitionIndex(rows, lo, hi);
         if (parts.lowerEnd - lo < hi - parts.upperStart) {
@@ -107,55 +127,85 @@ struct RowSpan {
     int Rows() const { return hi - lo + 1; }
 };
 
-// Partitions big enough to be worth a round: a few per task, so that the tasks end
-// at about the same time. The rounds are bounded for keys that split off a row or
-// two at each partition; what is left of them is sorted as one part.
-inline constexpr int kPartsPerTask = 4;
-inline constexpr int kSplitRounds = 8;
+// The parts of a sort on several tasks that wait for a task, the biggest first. A
+// task that takes one sorts it, or partitions it and hands its two parts back; the
+// sort has ended when no part waits and no task works on one.
+class SortParts {
+public:
+    explicit SortParts(RowSpan all) { waiting_.push(all); }
 
-// The parts the top partitions of QuickSortIndex leave, each round partitioning
-// every part still bigger than the rows of a part, on several tasks at once.
-template <typename Key>
-std::vector<RowSpan> SplitForTasks(std::vector<KeyedRow<Key>>& rows, int tasks) {
-    const int partRows = std::max(static_cast<int>(rows.size()) / (tasks * kPartsPerTask), 2);
-    std::vector<RowSpan> parts{{0, static_cast<int>(rows.size()) - 1}};
-    for (int round = 0; round < kSplitRounds; ++round) {
-        std::vector<RowSpan> big;
-        std::vector<RowSpan> next;
-        for (const RowSpan& part : parts) (part.Rows() > partRows ? big : next).push_back(part);
-        if (big.empty()) break;
-        std::vector<RowParts> split(big.size());
-        ForEachShared(static_cast<int>(big.size()), tasks,
-                      [&](int k) { split[k] = PartitionIndex(rows, big[k].lo, big[k].hi); });
-        for (std::size_t k = 0; k < big.size(); ++k) {
-            if (big[k].lo < split[k].lowerEnd) next.push_back({big[k].lo, split[k].lowerEnd});
-            if (split[k].upperStart < big[k].hi) next.push_back({split[k].upperStart, big[k].hi});
-        }
-        parts = std::move(next);
+    // The next part, once there is one; nothing once the sort has ended.
+    std::optional<RowSpan> Take() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !waiting_.empty() || working_ == 0; });
+        if (waiting_.empty()) return std::nullopt;
+        const RowSpan part = waiting_.top();
+        waiting_.pop();
+        ++working_;
+        return part;
     }
-    return parts;
-}
+    void Hand(RowSpan part) {
+        {
+            const std::lock_guard lock(mutex_);
+            waiting_.push(part);
+        }
+        changed_.notify_one();
+    }
+    // The part the task took is sorted or handed back.
+    void Finish() {
+        bool ended = false;
+        {
+            const std::lock_guard lock(mutex_);
+            ended = --working_ == 0 && waiting_.empty();
+        }
+        if (ended) changed_.notify_all();
+    }
+
+private:
+    struct FewerRows {
+        bool operator()(const RowSpan& a, const RowSpan& b) const { return a.Rows() < b.Rows(); }
+    };
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::priority_queue<RowSpan, std::vector<RowSpan>, FewerRows> waiting_;
+    int working_ = 0;
+};
+
+// A part is partitioned further while it is bigger than a few parts per task, so
+// that the tasks end at about the same time.
+inline constexpr int kPartsPerTask = 4;
 
 // QuickSortIndex over all rows on up to tasks tasks, in the very same order: the
-// parts of a partition are disjoint, and each is sorted as the one task would.
-// The biggest parts go first.
+// parts of a partition are disjoint, and each is sorted as the one task would. The
+// keys' comparisons raise nothing, so every part taken is finished.
 template <typename Key>
-void SortOnTasks(std::vector<KeyedRow<Key>>& rows, int tasks) {
+void SortOnTasks(KeyedRows<Key>& rows, int tasks) {
     const int count = static_cast<int>(rows.size());
     tasks = TasksForRows(count, tasks);
     if (tasks == 1) {
         QuickSortIndex(rows, 0, count - 1);
         return;
     }
-    std::vector<RowSpan> parts = SplitForTasks(rows, tasks);
-    std::sort(parts.begin(), parts.end(), [](const RowSpan& a, const RowSpan& b) { return a.Rows() > b.Rows(); });
-    ForEachShared(static_cast<int>(parts.size()), tasks,
-                  [&](int k) { QuickSortIndex(rows, parts[k].lo, parts[k].hi); });
+    const int partRows = count / (tasks * kPartsPerTask);
+    SortParts parts({0, count - 1});
+    RunTasks(tasks, [&](int) {
+        while (const std::optional<RowSpan> part = parts.Take()) {
+            if (part->Rows() > partRows) {
+                const RowParts split = PartitionIndex(rows, part->lo, part->hi);
+                if (part->lo < split.lowerEnd) parts.Hand({part->lo, split.lowerEnd});
+                if (split.upperStart < part->hi) parts.Hand({split.upperStart, part->hi});
+            } else {
+                QuickSortIndex(rows, part->lo, part->hi);
+            }
+            parts.Finish();
+        }
+    });
 }
 
-// The rows in the order the pairs stand, or the reverse.
+// What the pairs were made for, in the order they stand, or the reverse.
 template <typename Key>
-std::vector<int> RowOrder(const std::vector<KeyedRow<Key>>& rows, bool reversed, int tasks) {
+std::vector<int> RowOrder(const KeyedRows<Key>& rows, bool reversed, int tasks) {
     const int count = static_cast<int>(rows.size());
     std::vector<int> order(rows.size());
     ForEachRun(count, tasks, [&](int begin, int end) {
@@ -169,7 +219,7 @@ std::vector<int> RowOrder(const std::vector<KeyedRow<Key>>& rows, bool reversed,
 // The permutation that orders the keys ascending; keys holds at least one key.
 template <typename Key>
 std::vector<int> SortIndex(const std::vector<Key>& keys) {
-    std::vector<KeyedRow<Key>> rows;
+    KeyedRows<Key> rows;
     rows.reserve(keys.size());
     for (const Key& key : keys) rows.push_back({key, static_cast<int>(rows.size())});
     QuickSortIndex(rows, 0, static_cast<int>(rows.size()) - 1);

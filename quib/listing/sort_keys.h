@@ -40,31 +40,35 @@ TDateTime DateTimeKey(const DateTimePieces& pieces);
 // outlive the key.
 class TextKey {
 public:
-    TextKey() = default;  // the empty text's
+    // Holds nothing until a key is assigned to it: arrays of keys that tasks fill
+    // are left unwritten until then.
+    TextKey() = default;
     explicit TextKey(std::string_view text);
     bool operator<(const TextKey& other) const {
         if (head_ != other.head_) return head_ < other.head_;
         // Equal heads of texts that fit in them: the shorter is a prefix of the other.
-        if (text_.size() <= kHeadLength || other.text_.size() <= kHeadLength) return Shorter(other);
-        return text_.substr(kHeadLength) < other.text_.substr(kHeadLength);
+        if (length_ <= kHeadLength || other.length_ <= kHeadLength) return Shorter(other);
+        return Text().substr(kHeadLength) < other.Text().substr(kHeadLength);
     }
 
 private:
+    std::string_view Text() const { return {text_, length_}; }
     // Equal heads, one text within its head: that text is a prefix of the other,
     // but where the other's next bytes, zeros too, lie within the head.
     bool Shorter(const TextKey& other) const {
-        if (text_.size() <= kHeadLength && other.text_.size() <= kHeadLength) return text_.size() < other.text_.size();
-        return text_ < other.text_;
+        if (length_ <= kHeadLength && other.length_ <= kHeadLength) return length_ < other.length_;
+        return Text() < other.Text();
     }
 
     // The first bytes, the first one highest, zeros after the text.
     struct Head {
-        std::uint64_t high = 0;
-        std::uint64_t low = 0;
+        std::uint64_t high;
+        std::uint64_t low;
         auto operator<=>(const Head&) const = default;
     };
     static constexpr std::size_t kHeadLength = sizeof(Head);
 
     Head head_;
-    std::string_view text_;
+    const char* text_;
+    std::size_t length_;
 };
