@@ -45,26 +45,21 @@ public:
     TextKey() = default;
     explicit TextKey(std::string_view text);
     bool operator<(const TextKey& other) const {
-        if (head_ != other.head_) return head_ < other.head_;
-        // Equal heads of texts that fit in them: the shorter is a prefix of the other.
-        if (length_ <= kHeadLength || other.length_ <= kHeadLength) return Shorter(other);
-        return Text().substr(kHeadLength) < other.Text().substr(kHeadLength);
+        if (head_.high != other.head_.high) return head_.high < other.head_.high;
+        if (head_.low != other.head_.low) return head_.low < other.head_.low;
+        return TailLess(other);
     }
 
 private:
-    std::string_view Text() const { return {text_, length_}; }
-    // Equal heads, one text within its head: that text is a prefix of the other,
-    // but where the other's next bytes, zeros too, lie within the head.
-    bool Shorter(const TextKey& other) const {
-        if (length_ <= kHeadLength && other.length_ <= kHeadLength) return length_ < other.length_;
-        return Text() < other.Text();
-    }
+    // Equal heads. Of texts that fit in them, the shorter is a prefix of the other;
+    // a text within its head is a prefix of a longer one, but where the longer
+    // one's next bytes, zeros too, lie within the head.
+    bool TailLess(const TextKey& other) const;
 
     // The first bytes, the first one highest, zeros after the text.
     struct Head {
         std::uint64_t high;
         std::uint64_t low;
-        auto operator<=>(const Head&) const = default;
     };
     static constexpr std::size_t kHeadLength = sizeof(Head);
 
