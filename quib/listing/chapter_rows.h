@@ -1,7 +1,7 @@
 #pragma once
 // The file grid's rows for one chapter: the listing's files of that chapter in the
-// order of a row map, their texts read where the listing keeps them. A sort moves
-// row numbers in the map; no text is copied into the grid.
+// order of a row map, their texts read where the listing keeps them. A sort gives
+// a new map of the same files; no text is copied into the grid.
 #include <algorithm>
 #include <cstdint>
 #include <memory>

@@ -23,6 +23,9 @@ std::vector<int> InDirection(std::vector<int> order, bool descending) {
     return order;
 }
 
+// The row of a text key's pair travels in the key's spare bytes.
+static_assert(sizeof(KeyedRow<TextKey>) == sizeof(TextKey));
+
 // The files of the pairs in the order of their keys, or the reverse.
 template <typename Key>
 std::vector<int> SortedFiles(KeyedRows<Key> files, bool descending) {
@@ -69,22 +72,21 @@ std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
 
 // The keys are all read before anything changes, so a cell its key cannot read
 // leaves the rows and the sort state as they were. A chapter's files change places
-// in the row map that shows them, not cell by cell.
+// in the row map that shows them, not cell by cell: its order is that of the files,
+// the cells' that of the rows.
 void SortRows(TStringGrid& grid, int column, bool descending, FileSortState& state) {
-    if (const auto* shown = dynamic_cast<const ChapterRows*>(grid.ShownRows())) {
-        std::vector<int> files = FilesInOrder(*shown, column, descending);
-        state.SortColumn = column;
-        state.SortDescending = descending;
-        const int rows = static_cast<int>(files.size());
-        GridUpdate update(grid);
-        grid.ShowRows(shown->WithFiles(std::move(files)));
-        state.SortOrder = IdentityOrder(rows);
-        return;
-    }
-    std::vector<int> order = InDirection(AscendingOrder(grid, column), descending);
+    const auto* shown = dynamic_cast<const ChapterRows*>(grid.ShownRows());
+    std::vector<int> order =
+        shown ? FilesInOrder(*shown, column, descending) : InDirection(AscendingOrder(grid, column), descending);
     state.SortColumn = column;
     state.SortDescending = descending;
     GridUpdate update(grid);
+    if (shown) {
+        const int rows = static_cast<int>(order.size());
+        grid.ShowRows(shown->WithFiles(std::move(order)));
+        state.SortOrder = IdentityOrder(rows);
+        return;
+    }
     ApplyOrder(grid, order);
     state.SortOrder = std::move(order);
 }

@@ -22,10 +22,12 @@ inline std::vector<int> IdentityOrder(int n) {
     return order;
 }
 
-// A key and what it was made for: a row, or the file a row shows.
+// A key and what it was made for: a row, or the file a row shows. A key that has
+// room to spare at its end holds the row there, so the pair takes no more room
+// than the key.
 template <typename Key>
 struct KeyedRow {
-    Key key;
+    [[no_unique_address]] Key key;
     int row;
 };
 

@@ -68,7 +68,7 @@ std::uint64_t BigEndian(const unsigned char* bytes) {
 
 }  // namespace
 
-TextKey::TextKey(std::string_view text) : text_(text.data()), length_(text.size()) {
+TextKey::TextKey(std::string_view text) : text_(text.data()), length_(static_cast<std::uint32_t>(text.size())) {
     unsigned char bytes[kHeadLength] = {};
     std::memcpy(bytes, text.data(), std::min(text.size(), kHeadLength));
     head_ = {BigEndian(bytes), BigEndian(bytes + kHeadLength / 2)};

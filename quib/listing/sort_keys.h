@@ -37,7 +37,8 @@ TDateTime DateTimeKey(const DateTimePieces& pieces);
 // A text as a sort key, in the order of its bytes by character code (a prefix
 // first). Its first sixteen bytes travel in the key, so most comparisons read no
 // text, names in one folder included; the text is kept where it is, and must
-// outlive the key.
+// outlive the key. The length travels in 32 bits, which leaves room in the key's
+// last eight bytes for the row that a sort pairs it with.
 class TextKey {
 public:
     // Holds nothing until a key is assigned to it: arrays of keys that tasks fill
@@ -65,5 +66,5 @@ private:
 
     Head head_;
     const char* text_;
-    std::size_t length_;
+    std::uint32_t length_;
 };
