@@ -29,8 +29,7 @@ static_assert(sizeof(KeyedRow<TextKey>) == sizeof(TextKey));
 // The files of the pairs in the order of their keys, or the reverse.
 template <typename Key>
 std::vector<int> SortedFiles(KeyedRows<Key> files, bool descending) {
-    SortOnTasks(files, TaskCount());
-    return RowOrder(files, descending, TaskCount());
+    return SortedOrder(files, descending, TaskCount());
 }
 
 // The keys of a chapter's files come from the listing itself: the texts where they

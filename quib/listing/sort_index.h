@@ -61,16 +61,20 @@ void SwapIndex(KeyedRow<Key>& a, KeyedRow<Key>& b) {
     std::swap(a, b);
 }
 
-// Rows a task is worth: fewer cost less than starting its thread.
+// Rows worth a task of their own: a thread takes about as long to start as a sort
+// of this many rows takes on it, or a plain pass over the rows run by run.
 inline constexpr int kRowsPerTask = 8192;
+inline constexpr int kRowsPerRun = 32768;
 
 // The tasks worth starting for the rows, at most tasks and at least one.
-inline int TasksForRows(int rows, int tasks) { return std::clamp(rows / kRowsPerTask, 1, std::max(tasks, 1)); }
+inline int TasksForRows(int rows, int rowsPerTask, int tasks) {
+    return std::clamp(rows / rowsPerTask, 1, std::max(tasks, 1));
+}
 
-// work(begin, end) over 0..count - 1 cut into one run per task.
+// work(begin, end) over 0..count - 1 cut into runs, one per task.
 template <typename Work>
 void ForEachRun(int count, int tasks, const Work& work) {
-    const int runs = TasksForRows(count, tasks);
+    const int runs = TasksForRows(count, kRowsPerRun, tasks);
     RunTasks(runs, [&](int run) {
         work(static_cast<int>(std::int64_t{count} * run / runs), static_cast<int>(std::int64_t{count} * (run + 1) / runs));
     });
@@ -178,41 +182,52 @@ private:
 // that the tasks end at about the same time.
 inline constexpr int kPartsPerTask = 4;
 
-// QuickSortIndex over all rows on up to tasks tasks, in the very same order: the
-// parts of a partition are disjoint, and each is sorted as the one task would. The
-// keys' comparisons raise nothing, so every part taken is finished.
+// What the pairs rows[lo..hi] were made for, into their places in order, from the
+// back when reversed.
 template <typename Key>
-void SortOnTasks(KeyedRows<Key>& rows, int tasks) {
+void PlaceRows(const KeyedRows<Key>& rows, int lo, int hi, bool reversed, std::vector<int>& order) {
+    const int last = static_cast<int>(rows.size()) - 1;
+    for (int k = lo; k <= hi; ++k) {
+        order[static_cast<std::size_t>(reversed ? last - k : k)] = rows[static_cast<std::size_t>(k)].row;
+    }
+}
+
+// QuickSortIndex over all rows, on up to tasks tasks, in the very same order: the
+// parts of a partition are disjoint, and each is sorted as the one task would.
+// Returns what the pairs were made for in the order of their keys, or the reverse,
+// each task placing the rows it has sorted, and those a partition left in their
+// final place. The keys' comparisons raise nothing, so every part taken is finished.
+template <typename Key>
+std::vector<int> SortedOrder(KeyedRows<Key>& rows, bool reversed, int tasks) {
     const int count = static_cast<int>(rows.size());
-    tasks = TasksForRows(count, tasks);
+    std::vector<int> order(rows.size());
+    tasks = TasksForRows(count, kRowsPerTask, tasks);
     if (tasks == 1) {
         QuickSortIndex(rows, 0, count - 1);
-        return;
+        PlaceRows(rows, 0, count - 1, reversed, order);
+        return order;
     }
     const int partRows = count / (tasks * kPartsPerTask);
     SortParts parts({0, count - 1});
+    const auto handOrPlace = [&](int lo, int hi) {
+        if (lo < hi) {
+            parts.Hand({lo, hi});
+        } else if (lo == hi) {
+            PlaceRows(rows, lo, hi, reversed, order);
+        }
+    };
     RunTasks(tasks, [&](int) {
         while (const std::optional<RowSpan> part = parts.Take()) {
             if (part->Rows() > partRows) {
                 const RowParts split = PartitionIndex(rows, part->lo, part->hi);
-                if (part->lo < split.lowerEnd) parts.Hand({part->lo, split.lowerEnd});
-                if (split.upperStart < part->hi) parts.Hand({split.upperStart, part->hi});
+                handOrPlace(part->lo, split.lowerEnd);
+                PlaceRows(rows, split.lowerEnd + 1, split.upperStart - 1, reversed, order);
+                handOrPlace(split.upperStart, part->hi);
             } else {
                 QuickSortIndex(rows, part->lo, part->hi);
+                PlaceRows(rows, part->lo, part->hi, reversed, order);
             }
             parts.Finish();
-        }
-    });
-}
-
-// What the pairs were made for, in the order they stand, or the reverse.
-template <typename Key>
-std::vector<int> RowOrder(const KeyedRows<Key>& rows, bool reversed, int tasks) {
-    const int count = static_cast<int>(rows.size());
-    std::vector<int> order(rows.size());
-    ForEachRun(count, tasks, [&](int begin, int end) {
-        for (int k = begin; k < end; ++k) {
-            order[static_cast<std::size_t>(k)] = rows[static_cast<std::size_t>(reversed ? count - 1 - k : k)].row;
         }
     });
     return order;
@@ -224,6 +239,5 @@ std::vector<int> SortIndex(const std::vector<Key>& keys) {
     KeyedRows<Key> rows;
     rows.reserve(keys.size());
     for (const Key& key : keys) rows.push_back({key, static_cast<int>(rows.size())});
-    QuickSortIndex(rows, 0, static_cast<int>(rows.size()) - 1);
-    return RowOrder(rows, false, 1);
+    return SortedOrder(rows, false, 1);
 }

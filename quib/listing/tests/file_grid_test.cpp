@@ -184,20 +184,20 @@ INSTANTIATE_TEST_SUITE_P(Clicks, FileSortTest, ::testing::ValuesIn(kSortCases),
 
 AnsiString TwoDigits(int value) { return (value < 10 ? "0" : "") + IntToStr(value); }
 
-// Files of two chapters in turn, the first holding rows enough for several sort
-// tasks. The keys repeat: names sharing far more than a text key's head, some of
+// Files of two chapters in turn, each holding rows enough for several tasks. The keys repeat: names sharing far more than a text key's head, some of
 // them shorter than it, a few sizes, flags and times. The accessed time is the
 // file's own.
 std::vector<FileRow> ManyFilesOfTwoChapters() {
     const char* flags[] = {".....", "A....", ".H...", "..S.."};
     std::vector<FileRow> files;
-    for (int k = 0; k < 6 * kRowsPerTask; ++k) {
+    for (int k = 0; k < 4 * kRowsPerRun; ++k) {
         FileRow row = File("", "", k % 2 == 0 ? "1" : "2");
         row[colName] = "FOLDER" + IntToStr(k % 3) + "/FILE" + IntToStr(k * 7919 % 150) + ".TXT";
         row[colSize] = IntToStr(k * 31 % 5) + ",000";
         row[colFlags] = flags[k * 13 % 4];
         row[colModified] = "2024-01-0" + IntToStr(1 + k * 17 % 3) + " - 00:00:0" + IntToStr(k * 11 % 7);
-        row[colAccessed] = "2024-01-01 - " + TwoDigits(k / 3600) + ":" + TwoDigits(k / 60 % 60) + ":" + TwoDigits(k % 60);
+        row[colAccessed] = "2024-01-0" + IntToStr(1 + k / 86400) + " - " + TwoDigits(k / 3600 % 24) + ":" +
+                           TwoDigits(k / 60 % 60) + ":" + TwoDigits(k % 60);
         files.push_back(row);
     }
     return files;

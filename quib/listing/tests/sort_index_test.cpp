@@ -168,12 +168,11 @@ TEST(SortIndexTest, SortsKeysChosenAgainstItsPivotOnASmallStack) {
     for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(keys[order[k]], static_cast<int>(k));
 }
 
-// The sort on several tasks, the pairs' rows in their final order.
-std::vector<int> SortIndexOnTasks(const std::vector<int>& keys, int tasks) {
+// The sort on several tasks.
+std::vector<int> SortIndexOnTasks(const std::vector<int>& keys, bool reversed, int tasks) {
     KeyedRows<int> rows;
     for (const int key : keys) rows.push_back({key, static_cast<int>(rows.size())});
-    SortOnTasks(rows, tasks);
-    return RowOrder(rows, false, tasks);
+    return SortedOrder(rows, reversed, tasks);
 }
 
 std::vector<int> RandomKeys(int rows, int highest) {
@@ -194,6 +193,7 @@ struct TaskSortCase {
     const char* name;
     std::vector<int> (*keys)();
     int tasks;
+    bool reversed = false;
 };
 
 void PrintTo(const TaskSortCase& c, std::ostream* os) { *os << c.name; }
@@ -201,6 +201,7 @@ void PrintTo(const TaskSortCase& c, std::ostream* os) { *os << c.name; }
 // Rows enough for several tasks, most keys equal to many others.
 const TaskSortCase kTaskSortCases[] = {
     {"FourValuesOnEightTasks", [] { return RandomKeys(100000, 3); }, 8},
+    {"FourValuesReversed", [] { return RandomKeys(100000, 3); }, 8, true},
     {"ManyValuesOnThreeTasks", [] { return RandomKeys(50000, 50000 / 8); }, 3},
     {"DistinctValuesOnEightTasks", [] { return RandomKeys(60000, 1 << 30); }, 8},
     {"AllEqual", [] { return std::vector<int>(40000, 7); }, 8},
@@ -208,13 +209,17 @@ const TaskSortCase kTaskSortCases[] = {
     {"FallingRuns", [] { return RunKeys(40000, 3, false); }, 8},
     {"RowsForTwoTasksOnly", [] { return RandomKeys(2 * kRowsPerTask, 9); }, 8},
     {"ChosenAgainstThePivot", [] { return ManyWorstCaseKeys(); }, 8},
+    {"ChosenAgainstThePivotReversed", [] { return ManyWorstCaseKeys(); }, 8, true},
 };
 
 class TaskSortTest : public ::testing::TestWithParam<TaskSortCase> {};
 
 TEST_P(TaskSortTest, GivesTheOrderOfTheSortOnOneTask) {
-    const std::vector<int> keys = GetParam().keys();
-    EXPECT_EQ(SortIndexOnTasks(keys, GetParam().tasks), SortIndex(keys));
+    const TaskSortCase& c = GetParam();
+    const std::vector<int> keys = c.keys();
+    std::vector<int> expected = SortIndex(keys);
+    if (c.reversed) std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(SortIndexOnTasks(keys, c.reversed, c.tasks), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TaskSortTest, ::testing::ValuesIn(kTaskSortCases),
