@@ -64,7 +64,7 @@ void SwapIndex(KeyedRow<Key>& a, KeyedRow<Key>& b) {
 // Rows worth a task of their own: a thread takes about as long to start as a sort
 // of this many rows takes on it, or a plain pass over the rows run by run.
 inline constexpr int kRowsPerTask = 8192;
-inline constexpr int kRowsPerRun = 32768;
+inline constexpr int kRowsPerRun = 16384;
 
 // The tasks worth starting for the rows, at most tasks and at least one.
 inline int TasksForRows(int rows, int rowsPerTask, int tasks) {
