@@ -14,21 +14,27 @@ ChapterRows::ChapterRows(std::shared_ptr<const ListedFiles> files, int chapter)
     }
 }
 
-ChapterRows::ChapterRows(const ChapterRows& rows, const std::vector<int>& order)
-    : files_(rows.files_), chapter_(rows.chapter_), totalSize_(rows.totalSize_) {
-    fileOfRow_.reserve(order.size());
-    for (int row : order) fileOfRow_.push_back(rows.fileOfRow_[static_cast<std::size_t>(row)]);
+ChapterRows::ChapterRows(const ChapterRows& rows, std::vector<int> files)
+    : files_(rows.files_), fileOfRow_(std::move(files)), chapter_(rows.chapter_), totalSize_(rows.totalSize_) {}
+
+std::shared_ptr<const ChapterRows> ChapterRows::WithFiles(std::vector<int> files) const {
+    return std::shared_ptr<const ChapterRows>(new ChapterRows(*this, std::move(files)));
 }
 
-std::shared_ptr<const ChapterRows> ChapterRows::InOrder(const std::vector<int>& order) const {
-    return std::shared_ptr<const ChapterRows>(new ChapterRows(*this, order));
+std::optional<KeyedRows<std::uint64_t>> ChapterRows::DateDigitKeys(int column) const {
+    KeyedRows<std::uint64_t> rows =
+        KeyedFiles<std::uint64_t>([&](int file) { return files_->Date(file, column).DigitsKey(); });
+    if (std::any_of(rows.begin(), rows.end(), [](const KeyedRow<std::uint64_t>& row) { return row.key == 0; })) {
+        return std::nullopt;
+    }
+    return rows;
 }
 
-std::optional<std::vector<std::uint64_t>> ChapterRows::DateDigitKeys(int column) const {
-    std::vector<std::uint64_t> keys =
-        KeysOfRows<std::uint64_t>([&](int file) { return files_->Date(file, column).DigitsKey(); });
-    if (std::find(keys.begin(), keys.end(), 0) != keys.end()) return std::nullopt;
-    return keys;
+KeyedRows<TDateTime> ChapterRows::DateKeys(int column) const {
+    KeyedRows<TDateTime> rows;
+    rows.reserve(fileOfRow_.size());
+    for (const int file : fileOfRow_) rows.push_back({files_->Date(file, column).Key(files_->pool), file});
+    return rows;
 }
 
 std::string ChapterRows::Text(int col, int row) const {

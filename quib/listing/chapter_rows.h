@@ -1,13 +1,16 @@
 #pragma once
 // The file grid's rows for one chapter: the listing's files of that chapter in the
-// order of a row map, their texts read where the listing keeps them. A sort moves
-// row numbers in the map; no text is copied into the grid.
+// order of a row map, their texts read where the listing keeps them. A sort gives
+// a new map of the same files; no text is copied into the grid.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "quib/listing/file_entries.h"
+#include "quib/listing/parallel_tasks.h"
+#include "quib/listing/sort_index.h"
 #include "vcl/grids.h"
 
 class ChapterRows : public TGridRows {
@@ -20,34 +23,50 @@ public:
     // because the size key deletes exactly that character when it reads it back.
     std::string Text(int col, int row) const override;
 
-    // The sort key of a date column.
-    TDateTime DateKey(int row, int column) const { return files_->Date(FileOfRow(row), column).Key(files_->pool); }
-    // The key of every row's file, in row order. The keys are made file by file,
-    // front to back, and only then picked out in row order: after a sort the rows
-    // stand in an order of their own, and reading the files in it would jump
-    // through the whole listing.
+    // The (key, file) pair of every row, in row order, the key that of the file the
+    // row shows, made on several tasks. Files in list order are read as the rows
+    // stand; otherwise the keys are made file by file, front to back, and only then
+    // picked out in row order: after a sort the rows stand in an order of their own,
+    // and reading the files in it would jump through the whole listing.
     template <typename Key, typename KeyOfFile>
-    std::vector<Key> KeysOfRows(KeyOfFile keyOfFile) const {
-        std::vector<Key> ofFile;
-        ofFile.reserve(files_->files.size());
-        for (std::size_t file = 0; file < files_->files.size(); ++file) ofFile.push_back(keyOfFile(static_cast<int>(file)));
-        std::vector<Key> keys;
-        keys.reserve(fileOfRow_.size());
-        for (const int file : fileOfRow_) keys.push_back(ofFile[static_cast<std::size_t>(file)]);
-        return keys;
+    KeyedRows<Key> KeyedFiles(KeyOfFile keyOfFile) const {
+        KeyedRows<Key> rows(fileOfRow_.size());
+        const auto fill = [&](const auto& keyOf) {
+            ForEachRun(Count(), TaskCount(), [&](int begin, int end) {
+                for (int row = begin; row < end; ++row) {
+                    const int file = FileOfRow(row);
+                    rows[static_cast<std::size_t>(row)] = {keyOf(file), file};
+                }
+            });
+        };
+        if (std::is_sorted(fileOfRow_.begin(), fileOfRow_.end())) {
+            fill(keyOfFile);
+            return rows;
+        }
+        UnwrittenVector<Key> ofFile(files_->files.size());
+        ForEachRun(static_cast<int>(ofFile.size()), TaskCount(), [&](int begin, int end) {
+            for (int file = begin; file < end; ++file) ofFile[static_cast<std::size_t>(file)] = keyOfFile(file);
+        });
+        fill([&](int file) { return ofFile[static_cast<std::size_t>(file)]; });
+        return rows;
     }
-    // The date column's DigitsKey of every row, when no row's is 0: keys that sort
-    // as the rows' DateKeys do.
-    std::optional<std::vector<std::uint64_t>> DateDigitKeys(int column) const;
+    // The date column's DigitsKey pairs of every row, when no row's is 0: keys that
+    // sort as the rows' DateTime keys do.
+    std::optional<KeyedRows<std::uint64_t>> DateDigitKeys(int column) const;
+    // The date column's DateTime pairs, read row by row, so that a cell its key
+    // cannot read raises the error of the first such row.
+    KeyedRows<TDateTime> DateKeys(int column) const;
     const ListedFile& File(int row) const { return files_->At(FileOfRow(row)); }
     std::int64_t TotalSize() const { return totalSize_; }
     const ListedFiles& Files() const { return *files_; }
 
-    // The same files, row k showing what row order[k] shows here.
-    std::shared_ptr<const ChapterRows> InOrder(const std::vector<int>& order) const;
+    // The files of the rows, row by row.
+    const std::vector<int>& FilesOfRows() const { return fileOfRow_; }
+    // The same chapter, row k showing file files[k], files being the chapter's own.
+    std::shared_ptr<const ChapterRows> WithFiles(std::vector<int> files) const;
 
 private:
-    ChapterRows(const ChapterRows& rows, const std::vector<int>& order);
+    ChapterRows(const ChapterRows& rows, std::vector<int> files);
     int FileOfRow(int row) const { return fileOfRow_[static_cast<std::size_t>(row)]; }
 
     std::shared_ptr<const ListedFiles> files_;

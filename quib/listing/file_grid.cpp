@@ -18,23 +18,38 @@ std::vector<int> OrderByKeys(int rows, KeyOfRow keyOfRow) {
     return SortIndex(keys);
 }
 
+std::vector<int> InDirection(std::vector<int> order, bool descending) {
+    if (descending) std::reverse(order.begin(), order.end());
+    return order;
+}
+
+// The row of a text key's pair travels in the key's spare bytes.
+static_assert(sizeof(KeyedRow<TextKey>) == sizeof(TextKey));
+
+// The files of the pairs in the order of their keys, or the reverse.
+template <typename Key>
+std::vector<int> SortedFiles(KeyedRows<Key> files, bool descending) {
+    return SortedOrder(files, descending, TaskCount());
+}
+
 // The keys of a chapter's files come from the listing itself: the texts where they
 // are kept, the sizes as the numbers they were read as, which is what the size
 // cells read back, and the date cells as they keep them.
-std::vector<int> AscendingOrder(const ChapterRows& rows, int column) {
+std::vector<int> FilesInOrder(const ChapterRows& rows, int column, bool descending) {
     const ListedFiles& files = rows.Files();
     switch (kColumnSortKeys[column]) {
         case SortKey::Text:
-            return SortIndex(rows.KeysOfRows<TextKey>([&](int file) { return TextKey(files.KeptText(file, column)); }));
+            return SortedFiles(rows.KeyedFiles<TextKey>([&](int file) { return TextKey(files.KeptText(file, column)); }),
+                               descending);
         case SortKey::Size:
-            return SortIndex(rows.KeysOfRows<std::int64_t>([&](int file) { return files.At(file).size; }));
+            return SortedFiles(rows.KeyedFiles<std::int64_t>([&](int file) { return files.At(file).size; }), descending);
         case SortKey::DateTime:
-            if (const auto digits = rows.DateDigitKeys(column)) return SortIndex(*digits);
-            return OrderByKeys<TDateTime>(rows.Count(), [&](int row) { return rows.DateKey(row, column); });
+            if (auto digits = rows.DateDigitKeys(column)) return SortedFiles(std::move(*digits), descending);
+            return SortedFiles(rows.DateKeys(column), descending);
         case SortKey::None:
             break;
     }
-    return IdentityOrder(rows.Count());
+    return InDirection(rows.FilesOfRows(), descending);
 }
 
 // Rows the grid holds itself ("No Files", or texts written into it) are read from
@@ -56,17 +71,18 @@ std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
 
 // The keys are all read before anything changes, so a cell its key cannot read
 // leaves the rows and the sort state as they were. A chapter's files change places
-// in the row map that shows them, not cell by cell.
+// in the row map that shows them, not cell by cell: its order is that of the files,
+// the cells' that of the rows.
 void SortRows(TStringGrid& grid, int column, bool descending, FileSortState& state) {
     const auto* shown = dynamic_cast<const ChapterRows*>(grid.ShownRows());
-    std::vector<int> order = shown ? AscendingOrder(*shown, column) : AscendingOrder(grid, column);
-    if (descending) std::reverse(order.begin(), order.end());
+    std::vector<int> order =
+        shown ? FilesInOrder(*shown, column, descending) : InDirection(AscendingOrder(grid, column), descending);
     state.SortColumn = column;
     state.SortDescending = descending;
     GridUpdate update(grid);
     if (shown) {
         const int rows = static_cast<int>(order.size());
-        grid.ShowRows(shown->InOrder(order));
+        grid.ShowRows(shown->WithFiles(std::move(order)));
         state.SortOrder = IdentityOrder(rows);
         return;
     }

@@ -68,8 +68,18 @@ std::uint64_t BigEndian(const unsigned char* bytes) {
 
 }  // namespace
 
-TextKey::TextKey(std::string_view text) : text_(text) {
+TextKey::TextKey(std::string_view text) : text_(text.data()), length_(static_cast<std::uint32_t>(text.size())) {
     unsigned char bytes[kHeadLength] = {};
     std::memcpy(bytes, text.data(), std::min(text.size(), kHeadLength));
     head_ = {BigEndian(bytes), BigEndian(bytes + kHeadLength / 2)};
+}
+
+// A partition meets its pivot's own key at least once: the same text is no less.
+bool TextKey::TailLess(const TextKey& other) const {
+    if (text_ == other.text_ && length_ == other.length_) return false;
+    const std::string_view text(text_, length_);
+    const std::string_view otherText(other.text_, other.length_);
+    if (length_ > kHeadLength && other.length_ > kHeadLength) return text.substr(kHeadLength) < otherText.substr(kHeadLength);
+    if (length_ <= kHeadLength && other.length_ <= kHeadLength) return length_ < other.length_;
+    return text < otherText;
 }

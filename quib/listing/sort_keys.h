@@ -37,33 +37,34 @@ TDateTime DateTimeKey(const DateTimePieces& pieces);
 // A text as a sort key, in the order of its bytes by character code (a prefix
 // first). Its first sixteen bytes travel in the key, so most comparisons read no
 // text, names in one folder included; the text is kept where it is, and must
-// outlive the key.
+// outlive the key. The length travels in 32 bits, which leaves room in the key's
+// last eight bytes for the row that a sort pairs it with.
 class TextKey {
 public:
+    // Holds nothing until a key is assigned to it: arrays of keys that tasks fill
+    // are left unwritten until then.
+    TextKey() = default;
     explicit TextKey(std::string_view text);
     bool operator<(const TextKey& other) const {
-        if (head_ != other.head_) return head_ < other.head_;
-        // Equal heads of texts that fit in them: the shorter is a prefix of the other.
-        if (text_.size() <= kHeadLength || other.text_.size() <= kHeadLength) return Shorter(other);
-        return text_.substr(kHeadLength) < other.text_.substr(kHeadLength);
+        if (head_.high != other.head_.high) return head_.high < other.head_.high;
+        if (head_.low != other.head_.low) return head_.low < other.head_.low;
+        return TailLess(other);
     }
 
 private:
-    // Equal heads, one text within its head: that text is a prefix of the other,
-    // but where the other's next bytes, zeros too, lie within the head.
-    bool Shorter(const TextKey& other) const {
-        if (text_.size() <= kHeadLength && other.text_.size() <= kHeadLength) return text_.size() < other.text_.size();
-        return text_ < other.text_;
-    }
+    // Equal heads. Of texts that fit in them, the shorter is a prefix of the other;
+    // a text within its head is a prefix of a longer one, but where the longer
+    // one's next bytes, zeros too, lie within the head.
+    bool TailLess(const TextKey& other) const;
 
     // The first bytes, the first one highest, zeros after the text.
     struct Head {
-        std::uint64_t high = 0;
-        std::uint64_t low = 0;
-        auto operator<=>(const Head&) const = default;
+        std::uint64_t high;
+        std::uint64_t low;
     };
     static constexpr std::size_t kHeadLength = sizeof(Head);
 
     Head head_;
-    std::string_view text_;
+    const char* text_;
+    std::uint32_t length_;
 };

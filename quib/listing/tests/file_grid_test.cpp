@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "quib/listing/file_grid.h"
@@ -179,6 +181,66 @@ TEST_P(FileSortTest, SortsAChaptersFilesAsItsCells) {
 
 INSTANTIATE_TEST_SUITE_P(Clicks, FileSortTest, ::testing::ValuesIn(kSortCases),
                          ::testing::PrintToStringParamName());
+
+AnsiString TwoDigits(int value) { return (value < 10 ? "0" : "") + IntToStr(value); }
+
+// Files of two chapters in turn, each holding rows enough for several tasks. The keys repeat: names sharing far more than a text key's head, some of
+// them shorter than it, a few sizes, flags and times. The accessed time is the
+// file's own.
+std::vector<FileRow> ManyFilesOfTwoChapters() {
+    const char* flags[] = {".....", "A....", ".H...", "..S.."};
+    std::vector<FileRow> files;
+    for (int k = 0; k < 4 * kRowsPerRun; ++k) {
+        FileRow row = File("", "", k % 2 == 0 ? "1" : "2");
+        row[colName] = "FOLDER" + IntToStr(k % 3) + "/FILE" + IntToStr(k * 7919 % 150) + ".TXT";
+        row[colSize] = IntToStr(k * 31 % 5) + ",000";
+        row[colFlags] = flags[k * 13 % 4];
+        row[colModified] = "2024-01-0" + IntToStr(1 + k * 17 % 3) + " - 00:00:0" + IntToStr(k * 11 % 7);
+        row[colAccessed] = "2024-01-0" + IntToStr(1 + k / 86400) + " - " + TwoDigits(k / 3600 % 24) + ":" +
+                           TwoDigits(k / 60 % 60) + ":" + TwoDigits(k % 60);
+        files.push_back(row);
+    }
+    return files;
+}
+
+struct ColumnCase {
+    const char* name;
+    int column;
+};
+
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
+
+const ColumnCase kKeyColumns[] = {{"Name", colName}, {"Size", colSize}, {"Flags", colFlags}, {"Modified", colModified}};
+
+class ManyRowsSortTest : public ::testing::TestWithParam<ColumnCase> {};
+
+// The rows of chapter 1 sorted from the listing, on several tasks, and the same
+// texts held in cells, sorted on one: the same rows after each click.
+TEST_P(ManyRowsSortTest, AChaptersFilesSortOnTasksAsTheirCellsSort) {
+    const std::vector<FileRow> files = ManyFilesOfTwoChapters();
+    TStringGrid chapter(nullptr);
+    ShapeAsFileGrid(chapter);
+    FillChapterFiles(chapter, EntriesOf(files), 1);
+    TStringGrid cells(nullptr);
+    ShapeAsFileGrid(cells);
+    std::vector<FileRow> firstChapter;
+    for (std::size_t k = 0; k < files.size(); k += 2) firstChapter.push_back(files[k]);
+    Show(cells, firstChapter);
+    FileSortState chapterSort;
+    FileSortState cellSort;
+    for (int click = 0; click < 2; ++click) {
+        SortFileGrid(chapter, GetParam().column, chapterSort);
+        SortFileGrid(cells, GetParam().column, cellSort);
+        const std::vector<AnsiString> sorted = Column(chapter, colAccessed);
+        const std::vector<AnsiString> expected = Column(cells, colAccessed);
+        ASSERT_EQ(sorted.size(), expected.size());
+        const auto firstDifferent = std::mismatch(sorted.begin(), sorted.end(), expected.begin()).first - sorted.begin();
+        EXPECT_EQ(firstDifferent, sorted.end() - sorted.begin()) << "the first row that differs, click " << click;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, ManyRowsSortTest, ::testing::ValuesIn(kKeyColumns),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileGridTest, ADateSortOfNoFilesRaisesTheConversionErrorAndChangesNothing) {
     FillChapterFiles(grid, EntriesOf(kTwoChapters), 3);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "quib/listing/file_grid.h"
@@ -153,12 +154,76 @@ std::vector<int> SortOnSmallStack(const std::vector<int>& keys) {
     return job.order;
 }
 
+// Keys made against the pivot for more rows than one task sorts: made once, since
+// the sort they are made by takes its time on them.
+const std::vector<int>& ManyWorstCaseKeys() {
+    static const std::vector<int> keys = WorstCaseKeys(20000);
+    return keys;
+}
+
 TEST(SortIndexTest, SortsKeysChosenAgainstItsPivotOnASmallStack) {
-    const std::vector<int> keys = WorstCaseKeys(20000);
+    const std::vector<int>& keys = ManyWorstCaseKeys();
     const std::vector<int> order = SortOnSmallStack(keys);
     ASSERT_EQ(order.size(), keys.size());
     for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(keys[order[k]], static_cast<int>(k));
 }
+
+// The sort on several tasks.
+std::vector<int> SortIndexOnTasks(const std::vector<int>& keys, bool reversed, int tasks) {
+    KeyedRows<int> rows;
+    for (const int key : keys) rows.push_back({key, static_cast<int>(rows.size())});
+    return SortedOrder(rows, reversed, tasks);
+}
+
+std::vector<int> RandomKeys(int rows, int highest) {
+    std::mt19937 random(static_cast<unsigned>(rows + highest));
+    std::vector<int> keys(static_cast<std::size_t>(rows));
+    for (auto& key : keys) key = std::uniform_int_distribution<int>(0, highest)(random);
+    return keys;
+}
+
+// Keys in runs of equal ones, rising or falling.
+std::vector<int> RunKeys(int rows, int run, bool rising) {
+    std::vector<int> keys;
+    for (int k = 0; k < rows; ++k) keys.push_back((rising ? k : rows - k) / run);
+    return keys;
+}
+
+struct TaskSortCase {
+    const char* name;
+    std::vector<int> (*keys)();
+    int tasks;
+    bool reversed = false;
+};
+
+void PrintTo(const TaskSortCase& c, std::ostream* os) { *os << c.name; }
+
+// Rows enough for several tasks, most keys equal to many others.
+const TaskSortCase kTaskSortCases[] = {
+    {"FourValuesOnEightTasks", [] { return RandomKeys(100000, 3); }, 8},
+    {"FourValuesReversed", [] { return RandomKeys(100000, 3); }, 8, true},
+    {"ManyValuesOnThreeTasks", [] { return RandomKeys(50000, 50000 / 8); }, 3},
+    {"DistinctValuesOnEightTasks", [] { return RandomKeys(60000, 1 << 30); }, 8},
+    {"AllEqual", [] { return std::vector<int>(40000, 7); }, 8},
+    {"RisingRuns", [] { return RunKeys(40000, 3, true); }, 8},
+    {"FallingRuns", [] { return RunKeys(40000, 3, false); }, 8},
+    {"RowsForTwoTasksOnly", [] { return RandomKeys(2 * kRowsPerTask, 9); }, 8},
+    {"ChosenAgainstThePivot", [] { return ManyWorstCaseKeys(); }, 8},
+    {"ChosenAgainstThePivotReversed", [] { return ManyWorstCaseKeys(); }, 8, true},
+};
+
+class TaskSortTest : public ::testing::TestWithParam<TaskSortCase> {};
+
+TEST_P(TaskSortTest, GivesTheOrderOfTheSortOnOneTask) {
+    const TaskSortCase& c = GetParam();
+    const std::vector<int> keys = c.keys();
+    std::vector<int> expected = SortIndex(keys);
+    if (c.reversed) std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(SortIndexOnTasks(keys, c.reversed, c.tasks), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TaskSortTest, ::testing::ValuesIn(kTaskSortCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Applying an order the plain way: a search from i onwards for each row.
 std::vector<AnsiString> ApplyByExchangeAndSearch(std::vector<AnsiString> rows, std::vector<int> order) {

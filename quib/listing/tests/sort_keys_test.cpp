@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "quib/listing/sort_keys.h"
 
@@ -60,6 +62,36 @@ TEST(TextKeyTest, OrdersAsTheBytesOfTheTexts) {
     for (const std::string& a : kTexts) {
         for (const std::string& b : kTexts) {
             EXPECT_EQ(TextKey(a) < TextKey(b), std::string_view(a) < std::string_view(b)) << a << " / " << b;
+        }
+    }
+}
+
+// Every length up to twice the head's, and texts one byte away from each other
+// around where the head ends, all of them views into one buffer: a shorter text is
+// also a key of the same bytes at the same place as a longer one.
+std::vector<std::string_view> TextsAroundTheHead(const std::string& buffer) {
+    std::vector<std::string_view> texts;
+    for (std::size_t length = 0; length <= buffer.size(); ++length) texts.emplace_back(buffer.data(), length);
+    return texts;
+}
+
+TEST(TextKeyTest, OrdersPrefixesAndNearTextsAsTheirBytesAtAnyLength) {
+    const std::string base = "FOLDER12/FILE1234567890.TXT.TXT.";
+    std::vector<std::string> buffers{base};
+    for (const std::size_t place : {14u, 15u, 16u, 17u, 30u, 31u}) {
+        for (const char byte : {'\0', 'A', '\xFF'}) {
+            std::string changed = base;
+            changed[place] = byte;
+            buffers.push_back(changed);
+        }
+    }
+    std::vector<std::string_view> texts;
+    for (const std::string& buffer : buffers) {
+        for (const std::string_view text : TextsAroundTheHead(buffer)) texts.push_back(text);
+    }
+    for (const std::string_view a : texts) {
+        for (const std::string_view b : texts) {
+            EXPECT_EQ(TextKey(a) < TextKey(b), a < b) << a.size() << " " << b.size();
         }
     }
 }
