@@ -32,7 +32,7 @@ public:
     KeyedRows<Key> KeyedFiles(KeyOfFile keyOfFile) const {
         KeyedRows<Key> rows(fileOfRow_.size());
         const auto fill = [&](const auto& keyOf) {
-            ForEachRun(Count(), TaskCount(), [&](int begin, int end) {
+            ForEachRun(Count(), kRowsPerRun, TaskCount(), [&](int begin, int end) {
                 for (int row = begin; row < end; ++row) {
                     const int file = FileOfRow(row);
                     rows[static_cast<std::size_t>(row)] = {keyOf(file), file};
@@ -44,7 +44,7 @@ public:
             return rows;
         }
         UnwrittenVector<Key> ofFile(files_->files.size());
-        ForEachRun(static_cast<int>(ofFile.size()), TaskCount(), [&](int begin, int end) {
+        ForEachRun(static_cast<int>(ofFile.size()), kRowsPerRun, TaskCount(), [&](int begin, int end) {
             for (int file = begin; file < end; ++file) ofFile[static_cast<std::size_t>(file)] = keyOfFile(file);
         });
         fill([&](int file) { return ofFile[static_cast<std::size_t>(file)]; });

@@ -32,8 +32,7 @@ public:
 
     std::size_t operator()(std::span<char> into) {
         const std::size_t left = std::min(into.size(), size_ - std::min(size_, offset_));
-        const std::size_t tasks = std::clamp<std::size_t>(left / std::max<std::size_t>(split_.pieceSize, 1), 1,
-                                                          static_cast<std::size_t>(std::max(split_.pieces, 1)));
+        const auto tasks = static_cast<std::size_t>(TasksFor(left, split_.pieceSize, split_.pieces));
         std::size_t loaded = tasks > 1 ? LoadInParallel(into.first(left), tasks) : 0;
         in_.seekg(static_cast<std::streamoff>(offset_ + loaded));
         loaded += LoadFromStream(in_, into.subspan(loaded));

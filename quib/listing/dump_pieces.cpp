@@ -16,8 +16,7 @@ constexpr std::string_view kFileLineStart = "FILE=";
 // split.pieceSize bytes: 0, then the starts of FILE lines near even shares.
 std::vector<std::size_t> PieceStarts(std::span<const char> lines, const DumpSplit& split) {
     const std::string_view text(lines.data(), lines.size());
-    const std::size_t pieceSize = std::max<std::size_t>(split.pieceSize, 1);
-    const std::size_t pieces = std::clamp<std::size_t>(text.size() / pieceSize, 1, std::max(split.pieces, 1));
+    const auto pieces = static_cast<std::size_t>(TasksFor(text.size(), split.pieceSize, split.pieces));
     std::vector<std::size_t> starts{0};
     for (std::size_t piece = 1; piece < pieces; ++piece) {
         std::size_t at = std::max(text.size() / pieces * piece, starts.back() + 1);

@@ -29,6 +29,11 @@ int TaskCount() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxTasks);
 }
 
+int TasksFor(std::size_t amount, std::size_t perTask, int tasks) {
+    const auto most = static_cast<std::size_t>(std::max(tasks, 1));
+    return static_cast<int>(std::clamp<std::size_t>(amount / std::max<std::size_t>(perTask, 1), 1, most));
+}
+
 void RunTasks(int count, const std::function<void(int)>& task) {
     MapBigBlocks();
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(std::max(count, 0)));

@@ -4,7 +4,6 @@
 // memory outside the array being sorted.
 #include <algorithm>
 #include <condition_variable>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -65,20 +64,6 @@ void SwapIndex(KeyedRow<Key>& a, KeyedRow<Key>& b) {
 // of this many rows takes on it, or a plain pass over the rows run by run.
 inline constexpr int kRowsPerTask = 8192;
 inline constexpr int kRowsPerRun = 16384;
-
-// The tasks worth starting for the rows, at most tasks and at least one.
-inline int TasksForRows(int rows, int rowsPerTask, int tasks) {
-    return std::clamp(rows / rowsPerTask, 1, std::max(tasks, 1));
-}
-
-// work(begin, end) over 0..count - 1 cut into runs, one per task.
-template <typename Work>
-void ForEachRun(int count, int tasks, const Work& work) {
-    const int runs = TasksForRows(count, kRowsPerRun, tasks);
-    RunTasks(runs, [&](int run) {
-        work(static_cast<int>(std::int64_t{count} * run / runs), static_cast<int>(std::int64_t{count} * (run + 1) / runs));
-    });
-}
 
 // The two parts a partition of rows[lo..hi] leaves, bounds included: lo..lowerEnd
 // and upperStart..hi. A row between them holds the pivot's key in its final place.
@@ -201,7 +186,7 @@ template <typename Key>
 std::vector<int> SortedOrder(KeyedRows<Key>& rows, bool reversed, int tasks) {
     const int count = static_cast<int>(rows.size());
     std::vector<int> order(rows.size());
-    tasks = TasksForRows(count, kRowsPerTask, tasks);
+    tasks = TasksFor(rows.size(), kRowsPerTask, tasks);
     if (tasks == 1) {
         QuickSortIndex(rows, 0, count - 1);
         PlaceRows(rows, 0, count - 1, reversed, order);
