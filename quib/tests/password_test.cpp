@@ -188,6 +188,7 @@ const TrickyPassword TrickyPasswords[] = {
     {"MinusAfterAQuote", {"chPassword"}, "edPassword", "-g", "ab\"-rSECRET"},
     {"QuoteBlankMinus", {"chPassword"}, "edPassword", "-g", "x\" -y \"SECRET"},
     {"Backslashes", {"chPassword"}, "edPassword", "-g", R"(SECRET\"TAIL\)"},
+    {"QuoteBeforeCommandSyntax", {"chPassword"}, "edPassword", "-g", "a\"&SECRET|x"},
     {"NewQuoteBeforeTheTail", {"chNewPassword"}, "edNewPassword", "-jg", "ab\"SECRETTAIL"},
     {"NewMinusAfterAQuote", {"chNewPassword"}, "edNewPassword", "-jg", "n\"-jg\"SECRET -va"},
 };
@@ -222,15 +223,21 @@ protected:
     }
 };
 
+// Waited for, and through the interpreter, which sees the password's quotes
+// paired and so takes none of its characters for command syntax.
 TEST_P(TrickyPasswordRuns, Jar32GetsItWholeWhileTheStatusBarMasksIt)
 {
     ForceJar32Exit(1);
-    Script->AnswerBox(IDOK);
-    Form().buGoClick(Form().raCommandAddFile);
-    ASSERT_FALSE(Jar32Starts().empty());
-    EXPECT_TRUE(Jar32Starts().front().ends_with("\t-y\t" + Logged() + "\t-va"))
-        << Jar32Starts().front();
-    EXPECT_TRUE(StatusBar().ends_with(" -y " + Masked() + "-va ")) << StatusBar();
+    for (const bool visible : {false, true}) {
+        SCOPED_TRACE(visible ? "through the interpreter" : "waited for");
+        std::filesystem::remove(Jar32LogFile());
+        Form().ViewOutput->SetChecked(visible);
+        if (!visible) Script->AnswerBox(IDOK);
+        Form().buGoClick(Form().raCommandAddFile);
+        ASSERT_EQ(Jar32Starts().size(), 1u);
+        EXPECT_TRUE(Jar32Starts().front().ends_with("\t-y\t" + Logged() + "\t-va")) << Jar32Starts().front();
+        EXPECT_TRUE(StatusBar().ends_with(" -y " + Masked() + "-va ")) << StatusBar();
+    }
 }
 
 TEST_P(TrickyPasswordRuns, ComingBackToTheCommandBringsItBackWithoutABox)
