@@ -58,6 +58,12 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
     }
 }
 
+CommandLineWord ReadCommandLineWord(const std::string& line, std::size_t from) {
+    CommandLineWord word{{}, 0};
+    word.end = ReadWord(line, from, word.text);
+    return word;
+}
+
 std::string JoinArguments(const std::vector<std::string>& args) {
     std::string line;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -48,6 +48,14 @@ StartResult RunCommandLine(const std::string& line);
 // - "" on its own is an empty word.
 std::vector<std::string> SplitCommandLine(const std::string& line);
 
+// One word of a command line, read by the rules of SplitCommandLine from a position
+// that holds no blank, and the position just after it.
+struct CommandLineWord {
+    std::string text;
+    std::size_t end;
+};
+CommandLineWord ReadCommandLineWord(const std::string& line, std::size_t from);
+
 // The items joined with one blank each, no quotes added.
 std::string JoinArguments(const std::vector<std::string>& args);
 

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "platform/own_folder.h"
 #include "platform/process.h"
 #include "quib/listing/archive_listing.h"
 #include "quib/window/main.h"
@@ -107,27 +109,51 @@ constexpr RefusedName kRefusedNames[] = {
     {CannotBeQuoted, "\" holds a double quote, which cannot be passed on to Notepad."},
 };
 
+void RefuseOpen(const AnsiString& why)
+{
+    Application->MessageBox(why + "\nThe file is neither extracted nor opened.", "Error", MB_ICONSTOP | MB_OK);
+}
+
 // Refuses, with a box, a name that "Open" cannot extract into the folder and
 // open safely.
 bool OpenRefused(const AnsiString& folder, const AnsiString& name)
 {
     for (const RefusedName& rule : kRefusedNames) {
         if (!rule.refuses(folder, name)) continue;
-        Application->MessageBox("The file name \"" + name + rule.reason + "\nThe file is neither extracted nor opened.",
-                                "Error", MB_ICONSTOP | MB_OK);
+        RefuseOpen("The file name \"" + name + rule.reason);
         return true;
     }
     return false;
 }
 
-// TEMP names the folder; without it the platform's temporary folder, made when
-// missing.
-AnsiString TemporaryFolder()
+struct RefusedFolder {
+    platform::OwnFolder state;
+    const char* reason;
+};
+
+constexpr RefusedFolder kRefusedFolders[] = {
+    {platform::OwnFolder::CannotCreate, "\" cannot be created."},
+    {platform::OwnFolder::NotAFolder, "\" is a link or a file, not a folder."},
+    {platform::OwnFolder::OtherOwner, "\" belongs to another user."},
+    {platform::OwnFolder::OpenToOthers, "\" can be written by other users."},
+};
+
+// TEMP names the folder the person chose. Without it the folder is this user's
+// own in the platform's temporary folder, made when missing: "Open" starts what
+// stands there under the file's name, which in a folder others can write in may
+// be a file another user put there. A folder that is not this user's alone is
+// refused with a box.
+std::optional<AnsiString> TemporaryFolder()
 {
     const AnsiString temp = platform::GetEnv("TEMP").value_or("");
     if (!temp.empty()) return temp;
-    const AnsiString folder = platform::TempDirectory();
-    platform::CreateDirectory(folder);
+    const AnsiString folder = platform::UserTempFolder("quib");
+    const platform::OwnFolder state = platform::MakeOwnFolder(folder);
+    for (const RefusedFolder& refused : kRefusedFolders) {
+        if (refused.state != state) continue;
+        RefuseOpen("The temporary folder \"" + folder + refused.reason);
+        return std::nullopt;
+    }
     return folder;
 }
 
@@ -176,15 +202,15 @@ void TFormMain::RegisterPopupHandlers()
 void TFormMain::FileOpenClick(TObject* Sender)
 {
     const AnsiString name = stFile->Cells(colName, stFile->Row());
-    const AnsiString folder = TemporaryFolder();
-    if (OpenRefused(folder, name)) return;
+    const std::optional<AnsiString> folder = TemporaryFolder();
+    if (!folder || OpenRefused(*folder, name)) return;
     raCommandFull->SetChecked(true);
     const AnsiString keptOutput = edOutput->Text();
     chOutput->SetChecked(true);
-    edOutput->SetText(folder);
+    edOutput->SetText(*folder);
     WithContentMask(*edContentMask, QuotedWord(name), [this, Sender] { buGoClick(Sender); });
     edOutput->SetText(keptOutput);
-    StartOrShowInNotepad(ExtractedPath(folder, name));
+    StartOrShowInNotepad(ExtractedPath(*folder, name));
 }
 
 void TFormMain::FileExtractClick(TObject* Sender)

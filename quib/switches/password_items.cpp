@@ -1,43 +1,55 @@
 #include "quib/switches/password_items.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "platform/process.h"
 #include "quib/switches/quoted_search.h"
 
 namespace {
 
-// The two password switches as the encoder writes a typed password (the prefix
-// and the opening quote) and their Prompt forms.
+// The two password switches: the prefix that a typed password follows in double
+// quotes, and the Prompt form.
 struct PasswordItem {
-    std::string_view typed;
+    std::string_view prefix;
     std::string_view prompt;
 };
 
 constexpr std::array<PasswordItem, 2> kPasswordItems{{
-    {"-g\"", "-g?"},
-    {"-jg\"", "-jg?"},
+    {"-g", "-g?"},
+    {"-jg", "-jg?"},
 }};
 
-// Replaces every typed password item, from its prefix to its closing quote, by
-// what replace makes of the item and its value.
+// Replaces every typed password item, from its prefix to the end of the word
+// JAR32 reads, by what replace makes of the item and the password JAR32 gets.
 template <class Replace>
 std::string ReplacePasswords(std::string text, Replace replace)
 {
     for (const PasswordItem& item : kPasswordItems) {
-        for (std::size_t at = FindOutsideQuotes(text, item.typed, 0); at != std::string::npos;
-             at = FindOutsideQuotes(text, item.typed, at + 1)) {
-            const std::size_t value = at + item.typed.size();
-            const std::size_t close = std::min(text.find('"', value), text.size());
-            const std::string replaced = replace(item, text.substr(value, close - value));
-            text.replace(at, std::min(close + 1, text.size()) - at, replaced);
+        const std::string typed = std::string(item.prefix) + '"';
+        for (std::size_t at = FindOutsideQuotes(text, typed, 0); at != std::string::npos;
+             at = FindOutsideQuotes(text, typed, at + 1)) {
+            const platform::CommandLineWord word = platform::ReadCommandLineWord(text, at);
+            text.replace(at, word.end - at, replace(item, word.text.substr(item.prefix.size())));
         }
     }
     return text;
 }
 
 }  // namespace
+
+std::string QuotedPassword(const std::string& password)
+{
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : password) {
+        if (c == '"') quoted.append(backslashes, '\\') += '"';
+        backslashes = c == '\\' ? backslashes + 1 : 0;
+        quoted += c;
+    }
+    quoted.append(backslashes, '\\');
+    return quoted + '"';
+}
 
 std::string PasswordsPrompted(const std::string& switches)
 {
@@ -48,7 +60,7 @@ std::string PasswordsPrompted(const std::string& switches)
 
 std::string PasswordsMasked(const std::string& switches)
 {
-    return ReplacePasswords(switches, [](const PasswordItem& item, const std::string& value) {
-        return std::string(item.typed) + std::string(value.size(), '*') + '"';
+    return ReplacePasswords(switches, [](const PasswordItem& item, const std::string& password) {
+        return std::string(item.prefix) + '"' + std::string(password.size(), '*') + '"';
     });
 }

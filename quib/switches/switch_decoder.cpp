@@ -1,6 +1,6 @@
 // Sets the switch controls from a switch string by searching the working text for
 // each switch of the tables and deleting what it takes; what is left over is
-// reported once. Ticking and choosing go through Checked, so the panel interlocks
+// reported once, with any password in it masked. Ticking and choosing go through Checked, so the panel interlocks
 // run as they do for a click.
 //
 // Argument values are free text: a folder named x-ray holds "-r", a comment file
@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/process.h"
 #include "quib/window/main.h"
+#include "quib/switches/password_items.h"
 #include "quib/switches/quoted_search.h"
 #include "quib/switches/switch_tables.h"
 
@@ -115,11 +117,22 @@ void SetAssume(TFormMain& form, std::string& text)
         (form.*a.box)->SetChecked(letters.find(a.letter) != std::string::npos);
 }
 
+// A password is cut as the word that JAR32's run time reads, so that a quote, a
+// blank or a backslash in it neither ends it early nor leaves a piece of it over.
+std::string CutPassword(std::string& text, std::string_view prefix)
+{
+    const auto p = FindOutsideQuotes(text, prefix);
+    const platform::CommandLineWord word = platform::ReadCommandLineWord(text, p);
+    text.erase(p, word.end - p);
+    return word.text.substr(prefix.size());
+}
+
 // A value the panel cannot show goes back to the working text, so that the
-// leftover message names it.
+// leftover message names it. A password edit shows any text.
 void ReadAdvancedValue(TFormMain& form, std::string& text, std::string_view prefix, const AdvancedValue& value)
 {
-    const std::string v = form.ExtractSwitchArgument(text, std::string(prefix));
+    const std::string v =
+        value.password ? CutPassword(text, prefix) : form.ExtractSwitchArgument(text, std::string(prefix));
     if (!value.read(form, v)) text += std::string(prefix) + '"' + v + "\" ";
 }
 
@@ -181,7 +194,7 @@ void TFormMain::SetSwitch(AnsiString Switches)
     SetVariants(*this, text);
     SetArguments(*this, text);
     SetAdvanced(*this, text);
-    ReportLeftover(Trim(text));
+    ReportLeftover(PasswordsMasked(Trim(text)));
 }
 
 // A value in double quotes may hold blanks; an unquoted one runs to the next blank,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "quib/window/main.h"
+#include "quib/switches/password_items.h"
 #include "quib/switches/switch_tables.h"
 
 namespace {
@@ -74,7 +75,9 @@ std::string AssumeItem(TFormMain& form)
 
 std::string AdvancedItem(TFormMain& form, std::string_view text, const AdvancedValue* value)
 {
-    return value ? QuotedItem(text, value->write(form)) : Item(SwitchStem(text));
+    if (!value) return Item(SwitchStem(text));
+    const std::string written = value->write(form);
+    return value->password ? Item(std::string(text) + QuotedPassword(written)) : QuotedItem(text, written);
 }
 
 std::string AdvancedItems(TFormMain& form)

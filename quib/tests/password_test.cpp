@@ -3,8 +3,10 @@
 // password edits show them masked.
 #include <filesystem>
 
+#include "platform/process.h"
 #include "quib/switches/password_items.h"
 #include "quib/tests/config_file_steps.h"
+#include "quib/tests/switch_page_state.h"
 #include "quib/tests/switch_steps.h"
 #include "vcl/filectrl.h"
 
@@ -29,6 +31,11 @@ const PasswordCase PasswordCases[] = {
     {"SwitchTextInsideAnotherValue", "-o\"a -g\" -g\"pw\" ", "-o\"a -g\" -g? ", "-o\"a -g\" -g\"**\" "},
     {"UnclosedQuote", "-g\"pw", "-g?", "-g\"**\""},
     {"TwoPasswordItems", "-g\"a\" -g\"bc\" ", "-g? -g? ", "-g\"*\" -g\"**\" "},
+    {"QuoteInside", "-g\"ab\"\"TAIL\" -r ", "-g? -r ", "-g\"*******\" -r "},
+    {"MinusAfterQuote", "-jg\"a\"\"-r\" -va ", "-jg? -va ", "-jg\"****\" -va "},
+    {"QuoteAndBlanks", "-g\"a \"\" b\" -jg\"\"\"\" ", "-g? -jg? ", "-g\"*****\" -jg\"*\" "},
+    {"BackslashesBeforeQuotes", R"(-g"a\\""b\\" -y )", "-g? -y ", "-g\"*****\" -y "},
+    {"QuotedPartsOfOneWord", "-g\"a\"b\"c\" -y ", "-g? -y ", "-g\"***\" -y "},
 };
 
 void PrintTo(const PasswordCase& c, std::ostream* os)
@@ -45,6 +52,43 @@ TEST_P(PasswordItems, StoredAsPromptAndShownMasked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, PasswordItems, ::testing::ValuesIn(PasswordCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct QuotingCase {
+    const char* name;
+    std::string password;
+    std::string quoted;
+};
+
+const QuotingCase QuotingCases[] = {
+    {"Plain", "s3cret", "\"s3cret\""},
+    {"Empty", "", "\"\""},
+    {"Blanks", " a b ", "\" a b \""},
+    {"Quote", "ab\"TAIL", "\"ab\"\"TAIL\""},
+    {"OnlyQuotes", "\"\"", "\"\"\"\"\"\""},
+    {"MinusAfterQuote", "a\"-r", "\"a\"\"-r\""},
+    {"TrailingBackslashes", R"(a\\)", R"("a\\\\")"},
+    {"BackslashesBeforeAQuote", R"(a\\"b)", R"("a\\\\""b")"},
+    {"BackslashesElsewhere", R"(a\b\\c)", R"("a\b\\c")"},
+};
+
+void PrintTo(const QuotingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PasswordQuoting : public ::testing::TestWithParam<QuotingCase> {};
+
+// What JAR32's run time makes of the item is the item's prefix and the password.
+TEST_P(PasswordQuoting, JarGetsThePasswordWhole)
+{
+    EXPECT_EQ(QuotedPassword(GetParam().password), GetParam().quoted);
+    const std::string item = "-g" + QuotedPassword(GetParam().password) + " ";
+    EXPECT_EQ(platform::SplitCommandLine("-r " + item + "-y"),
+              (std::vector<std::string>{"-r", "-g" + GetParam().password, "-y"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Passwords, PasswordQuoting, ::testing::ValuesIn(QuotingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class TypedPasswords : public QuibForm {
@@ -126,6 +170,111 @@ TEST_F(TypedPasswords, EditsKeepTheirMaskWhenASetBringsThemBack)
     EXPECT_EQ(Form().edPassword->Text(), "s3cret");
     EXPECT_EQ(Form().edPassword->PasswordChar(), '*');
     EXPECT_EQ(Form().edNewPassword->PasswordChar(), '*');
+}
+
+// Passwords that hold what ends a quoted value or starts a switch. Each holds
+// SECRET, which nothing but JAR32's command line may show.
+struct TrickyPassword {
+    const char* name;
+    std::vector<std::string> panel;  // the steps that choose Specify
+    std::string edit;
+    std::string prefix;
+    std::string password;
+};
+
+const TrickyPassword TrickyPasswords[] = {
+    {"QuoteBeforeTheTail", {"chPassword"}, "edPassword", "-g", "ab\"SECRETTAIL"},
+    {"Blanks", {"chPassword"}, "edPassword", "-g", " SECRET TAIL "},
+    {"MinusAfterAQuote", {"chPassword"}, "edPassword", "-g", "ab\"-rSECRET"},
+    {"QuoteBlankMinus", {"chPassword"}, "edPassword", "-g", "x\" -y \"SECRET"},
+    {"Backslashes", {"chPassword"}, "edPassword", "-g", R"(SECRET\"TAIL\)"},
+    {"QuoteBeforeCommandSyntax", {"chPassword"}, "edPassword", "-g", "a\"&SECRET|x"},
+    {"NewQuoteBeforeTheTail", {"chNewPassword"}, "edNewPassword", "-jg", "ab\"SECRETTAIL"},
+    {"NewMinusAfterAQuote", {"chNewPassword"}, "edNewPassword", "-jg", "n\"-jg\"SECRET -va"},
+};
+
+void PrintTo(const TrickyPassword& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TrickyPasswordRuns : public TypedPasswords, public ::testing::WithParamInterface<TrickyPassword> {
+protected:
+    // The password between switches before and after it, so that a piece of it
+    // taken for a switch, or a switch taken into it, shows.
+    TrickyPasswordRuns()
+    {
+        ApplySwitchSteps(Form(), {"!chPassword", "!chNewPassword", "chYes"});
+        ApplySwitchSteps(Form(), GetParam().panel);
+        ApplySwitchSteps(Form(), {GetParam().edit + "=" + GetParam().password, "chVolume"});
+    }
+
+    // The stand-in logs each backslash of a word doubled.
+    std::string Logged() const
+    {
+        std::string logged = GetParam().prefix;
+        for (const char c : GetParam().password) logged += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        return logged;
+    }
+
+    std::string Masked() const
+    {
+        return GetParam().prefix + "\"" + std::string(GetParam().password.size(), '*') + "\" ";
+    }
+};
+
+// Waited for, and through the interpreter, which sees the password's quotes
+// paired and so takes none of its characters for command syntax.
+TEST_P(TrickyPasswordRuns, Jar32GetsItWholeWhileTheStatusBarMasksIt)
+{
+    ForceJar32Exit(1);
+    for (const bool visible : {false, true}) {
+        SCOPED_TRACE(visible ? "through the interpreter" : "waited for");
+        std::filesystem::remove(Jar32LogFile());
+        Form().ViewOutput->SetChecked(visible);
+        if (!visible) Script->AnswerBox(IDOK);
+        Form().buGoClick(Form().raCommandAddFile);
+        ASSERT_EQ(Jar32Starts().size(), 1u);
+        EXPECT_TRUE(Jar32Starts().front().ends_with("\t-y\t" + Logged() + "\t-va")) << Jar32Starts().front();
+        EXPECT_TRUE(StatusBar().ends_with(" -y " + Masked() + "-va ")) << StatusBar();
+    }
+}
+
+TEST_P(TrickyPasswordRuns, ComingBackToTheCommandBringsItBackWithoutABox)
+{
+    const auto before = SwitchPageState(Form());
+    const std::string switches = Form().GetSwitch();
+    StoreAddFilesSet();
+    Form().raCommandAddFile->SetChecked(true);
+    EXPECT_TRUE(Script->Boxes().empty());
+    EXPECT_EQ(SwitchPageState(Form()), before);
+    EXPECT_EQ(Form().GetSwitch(), switches);
+    EXPECT_TRUE(StatusBar().ends_with(" -y " + Masked() + "-va ")) << StatusBar();
+}
+
+TEST_P(TrickyPasswordRuns, SaveConfigurationHoldsThePromptAlone)
+{
+    StoreAddFilesSet();
+    const std::string file = (ProgramDirectory() / "mine.QCF").string();
+    ConfigFileName = file;
+    Form().SaveConfiguration1->UserClick();
+    const std::string text = FileText(file);
+    EXPECT_NE(text.find("\nOptionsForCommand a=-y " + GetParam().prefix + "? -va \n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Passwords, TrickyPasswordRuns, ::testing::ValuesIn(TrickyPasswords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A stored set may hold a password item that no panel takes, such as a second
+// copy; the leftover box shows it masked like the status bar does.
+TEST_F(TypedPasswords, TheLeftoverBoxMasksAPasswordItTakesNoPlaceFor)
+{
+    Script->AnswerBox(IDOK, "Failed to interpret switches: ");
+    Form().SetSwitch("-g\"a\" -g\"SEC\"\"RET\" -r -r ");
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes()[0].text,
+              "Failed to interpret switches: -g\"*******\"  -r\nThese switches are duplicated or incorrect.");
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <iterator>
 #include <thread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "quib/tests/contents_fixture.h"
 #include "vcl/filectrl.h"
 #include "vcl/menus.h"
@@ -54,6 +57,20 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    // This user's folder in the platform's temporary folder, which "Open" uses
+    // when TEMP is unset.
+    static std::string OwnFolderName() { return "quib-" + std::to_string(geteuid()); }
+
+    // A program that leaves a mark when it runs, as another user may put one
+    // where "Open" would start the file it extracted.
+    std::filesystem::path Plant(const std::filesystem::path& program) const
+    {
+        const std::filesystem::path mark = ProgramDirectory() / "planted-ran";
+        std::ofstream(program) << "#!/bin/sh\ntouch '" << mark.string() << "'\n";
+        std::filesystem::permissions(program, std::filesystem::perms::all);
+        return mark;
+    }
+
     void SelectFile(const std::string& name)
     {
         const std::vector<std::string> names = FileColumn(colName);
@@ -69,7 +86,9 @@ private:
 
 TEST_F(PopupActions, OpenExtractsTheFileWithItsPathAndHandsItToNotepad)
 {
-    const std::filesystem::path fallback = ProgramDirectory() / "fallback";
+    const std::filesystem::path shared = ProgramDirectory() / "shared";
+    std::filesystem::create_directory(shared);
+    const std::filesystem::path fallback = shared / OwnFolderName();
     const struct {
         std::string temp;
         std::filesystem::path folder;
@@ -79,7 +98,7 @@ TEST_F(PopupActions, OpenExtractsTheFileWithItsPathAndHandsItToNotepad)
     };
     AddChapter({{"docs/Read Me & more.txt", "text"}, {"other.txt", "other"}});
     const std::filesystem::path opened = UseDesktop();
-    platform::SetEnv("TMPDIR", fallback.string());
+    platform::SetEnv("TMPDIR", shared.string());
     for (const auto& c : cases) {
         platform::SetEnv("TEMP", c.temp);
         std::filesystem::remove(opened);
@@ -190,6 +209,116 @@ TEST_P(OpenThroughLinks, RefusesANameWhoseRealPlaceIsOutsideTheTemporaryFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, OpenThroughLinks, ::testing::ValuesIn(LinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without TEMP the file goes into this user's own folder in the shared temporary
+// folder, made for this user alone, and is started from there: a program of the
+// same name that another user left in the shared folder is not what runs.
+TEST_F(PopupActions, OpenWithoutTempNeverStartsWhatOthersPutInTheSharedFolder)
+{
+    const std::filesystem::path shared = ProgramDirectory() / "shared";
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const std::filesystem::path mark = Plant(shared / "run.sh");
+    platform::SetEnv("TMPDIR", shared.string());
+    platform::SetEnv("TEMP", "");
+    AddChapter({{"run.sh", "echo archived"}});
+    const std::filesystem::path opened = UseDesktop();
+    PressEnterInArchive();
+    SelectFile("RUN.SH");
+    Script->AnswerBox(IDOK, "Success.");
+    Form().FileOpen->UserClick();
+    const std::filesystem::path own = shared / OwnFolderName();
+    EXPECT_EQ(WrittenSoon(opened), (own / "run.sh").string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(mark));
+    struct stat info {};
+    ASSERT_EQ(lstat(own.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    EXPECT_EQ(info.st_uid, geteuid());
+}
+
+// What may stand where this user's folder belongs, each with a program planted
+// where "Open" would start the file, and why the folder is refused.
+struct RefusedFolderCase {
+    const char* name;
+    void (*plant)(const std::filesystem::path& own, const std::filesystem::path& elsewhere);
+    const char* reason;
+    bool needsRoot;
+};
+
+void PrintTo(const RefusedFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void OpenFolder(const std::filesystem::path& own, const std::filesystem::path&)
+{
+    std::filesystem::create_directory(own);
+    std::filesystem::permissions(own, std::filesystem::perms::all);
+}
+
+void GroupFolder(const std::filesystem::path& own, const std::filesystem::path&)
+{
+    std::filesystem::create_directory(own);
+    std::filesystem::permissions(own, std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+}
+
+void LinkedFolder(const std::filesystem::path& own, const std::filesystem::path& elsewhere)
+{
+    std::filesystem::create_directory_symlink(elsewhere, own);
+}
+
+void AnotherUsersFolder(const std::filesystem::path& own, const std::filesystem::path&)
+{
+    std::filesystem::create_directory(own);
+    ASSERT_EQ(chown(own.c_str(), 4242, 4242), 0);
+}
+
+void FileInItsPlace(const std::filesystem::path& own, const std::filesystem::path&)
+{
+    std::ofstream(own) << "not a folder";
+}
+
+const RefusedFolderCase RefusedFolderCases[] = {
+    {"WritableByAll", OpenFolder, "\" can be written by other users.", false},
+    {"WritableByTheGroup", GroupFolder, "\" can be written by other users.", false},
+    {"LinkToAnotherFolder", LinkedFolder, "\" is a link or a file, not a folder.", false},
+    {"AnotherUsers", AnotherUsersFolder, "\" belongs to another user.", true},
+    {"AFile", FileInItsPlace, "\" is a link or a file, not a folder.", false},
+};
+
+class OpenWithoutTemp : public PopupActions, public ::testing::WithParamInterface<RefusedFolderCase> {};
+
+TEST_P(OpenWithoutTemp, RefusesAFolderThatIsNotThisUsersAlone)
+{
+    if (GetParam().needsRoot && geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    const std::filesystem::path shared = ProgramDirectory() / "shared";
+    const std::filesystem::path own = shared / OwnFolderName();
+    const std::filesystem::path elsewhere = ProgramDirectory() / "elsewhere";
+    std::filesystem::create_directory(shared);
+    std::filesystem::create_directory(elsewhere);
+    GetParam().plant(own, elsewhere);
+    const std::filesystem::path mark = Plant(std::filesystem::is_directory(own) ? own / "run.sh" : elsewhere / "run.sh");
+    platform::SetEnv("TMPDIR", shared.string());
+    platform::SetEnv("TEMP", "");
+    AddChapter({{"run.sh", "echo archived"}});
+    PressEnterInArchive();
+    SelectFile("RUN.SH");
+    const std::size_t starts = Jar32Starts().size();
+    const std::string text = "The temporary folder \"" + own.string() + GetParam().reason +
+                             "\nThe file is neither extracted nor opened.";
+    Script->AnswerBox(IDOK, text);
+    Form().FileOpen->UserClick();
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes()[0].text, text);
+    EXPECT_EQ(Script->Boxes()[0].caption, "Error");
+    EXPECT_EQ(Script->Boxes()[0].flags, MB_ICONSTOP | MB_OK);
+    EXPECT_EQ(Jar32Starts().size(), starts);
+    EXPECT_FALSE(std::filesystem::exists(mark));
+    EXPECT_FALSE(Form().raCommandFull->Checked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, OpenWithoutTemp, ::testing::ValuesIn(RefusedFolderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupActions, ExtractWritesTheFileIntoTheSelectionFolder)
