@@ -15,11 +15,12 @@ protected:
     const std::string target = folder / "Nuv.BMP";
 };
 
+// Nothing stands under the name until the file is whole.
 TEST_F(ExclusiveWriting, OtherProcessesCannotOpenTheFileUntilItIsClosed) {
     platform::ExclusiveWriter writer(target);
     ASSERT_TRUE(writer.isOpen());
     EXPECT_TRUE(writer.write("first part "));
-    EXPECT_TRUE(platform::FileExists(target));
+    EXPECT_FALSE(platform::FileExists(target));
     EXPECT_EQ(ChildOpenResult(), 1);
     EXPECT_TRUE(writer.write("second part"));
     writer.close();
