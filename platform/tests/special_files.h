@@ -2,6 +2,7 @@
 // Files that are no regular files, for the tests of every reader of both programs
 // and the stand-ins: a FIFO, a socket and a device, each made where a file is read.
 #include <fcntl.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -66,9 +68,14 @@ public:
     FifoWriterStandIn& operator=(const FifoWriterStandIn&) = delete;
 
 private:
-    // A FIFO opens for writing without waiting only while a reader has it open.
+    // A FIFO opens for writing without waiting only while a reader has it open. A
+    // reader that has left meanwhile makes the write fail, with SIGPIPE held off.
     void Serve()
     {
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
         struct stat info {};
         if (lstat(path_.c_str(), &info) != 0 || !S_ISFIFO(info.st_mode)) return;
         while (!stop_) {
