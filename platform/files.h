@@ -69,9 +69,10 @@ SaveResult SaveWholeFile(const std::string& path, std::string_view text);
 
 // Writes a file that no reader finds before it is complete, so that a reader
 // polling for the file (CanOpenDenyingWrites, or a plain open) sees it only whole.
-// It is written under a new name in the same folder and put in place by close(),
-// taken to the disk first; until then a file already there stays as it was, and a
-// writer that failed, or was never closed, removes its new file and leaves it so.
+// It is written under a new name in the same folder and put in place by close()
+// (or the end of the writer), taken to the disk first; until then a file already
+// there stays as it was, and a writer whose write failed removes its new file and
+// leaves that one so.
 // A link at the target is replaced by the file, not followed. The new file gets the
 // mode a plain create gives (0666 less the umask).
 class ExclusiveWriter {
