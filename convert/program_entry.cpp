@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include "convert/main.h"
+#include "platform/file_size_signal.h"
 #include "vcl/qt/install.h"
 
 int main(int argc, char** argv)
 {
+    platform::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     vclqt::Install(app);
     Application->SetExeName(std::filesystem::read_symlink("/proc/self/exe").string());

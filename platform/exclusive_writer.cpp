@@ -1,41 +1,36 @@
-// Writing a file that readers denying writes cannot open until it is complete.
-// The lock is an flock lock, which holds across processes.
+// Writing a file that appears under its name only once it is whole, and the readers'
+// side of the flock lock by which other programs mark a file they are still writing.
 
 #include "platform/files.h"
 #include "platform/new_file.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/regular_file.h"
+
 namespace platform {
 
-ExclusiveWriter::ExclusiveWriter(const std::string& path) {
-    std::string temporary;
-    const int fd = CreateFileBeside(path, temporary);
-    if (fd < 0) return;
-    if (flock(fd, LOCK_EX) == 0 && rename(temporary.c_str(), path.c_str()) == 0) {
-        fd_ = fd;
-        return;
-    }
-    unlink(temporary.c_str());
-    ::close(fd);
-}
+ExclusiveWriter::ExclusiveWriter(const std::string& path) : file_(std::make_unique<FileBeside>(path)) {}
 
 ExclusiveWriter::~ExclusiveWriter() { close(); }
 
-bool ExclusiveWriter::isOpen() const { return fd_ >= 0; }
+bool ExclusiveWriter::isOpen() const { return file_ != nullptr && file_->isOpen(); }
 
-bool ExclusiveWriter::write(std::string_view text) { return isOpen() && WriteAll(fd_, text); }
+bool ExclusiveWriter::write(std::string_view text) {
+    const bool written = isOpen() && file_->write(text);
+    if (!written) failed_ = true;
+    return written;
+}
 
-void ExclusiveWriter::close() {
-    if (!isOpen()) return;
-    ::close(fd_);
-    fd_ = -1;
+bool ExclusiveWriter::close() {
+    const bool placed = isOpen() && !failed_ && file_->putInPlace();
+    file_.reset();
+    return placed;
 }
 
 bool CanOpenDenyingWrites(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0) return false;
     const bool nobodyWriting = flock(fd, LOCK_SH | LOCK_NB) == 0;
     ::close(fd);

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+class FileBeside;
 
 // The current folder as an absolute path; empty when it cannot be read.
 std::string CurrentDirectory();
@@ -64,28 +67,36 @@ enum class SaveResult {
 // folder.
 SaveResult SaveWholeFile(const std::string& path, std::string_view text);
 
-// Writes a file while readers that ask to deny writes are kept out, so that a reader
-// polling for the file (CanOpenDenyingWrites) sees it only once it is complete.
-// The file appears under its name already locked: it is written under a temporary
-// name in the same folder and renamed over the target at once, so no reader can find
-// it created but not yet locked. The lock holds across processes until close().
+// Writes a file that no reader finds before it is complete, so that a reader
+// polling for the file (CanOpenDenyingWrites, or a plain open) sees it only whole.
+// It is written under a new name in the same folder and put in place by close()
+// (or the end of the writer), taken to the disk first; until then a file already
+// there stays as it was, and a writer whose write failed removes its new file and
+// leaves that one so.
+// A link at the target is replaced by the file, not followed. The new file gets the
+// mode a plain create gives (0666 less the umask).
 class ExclusiveWriter {
 public:
     explicit ExclusiveWriter(const std::string& path);
-    ~ExclusiveWriter();
+    ~ExclusiveWriter();  // closes, as close() does
     ExclusiveWriter(const ExclusiveWriter&) = delete;
     ExclusiveWriter& operator=(const ExclusiveWriter&) = delete;
 
     bool isOpen() const;
     bool write(std::string_view text);  // false when not open or not all was written
-    void close();                       // releases the lock; closing twice is harmless
+    // Puts the file in place when every write went through; true when it is there.
+    // False when it was not open, a write failed or it could not be put in place: the
+    // file there before stays byte for byte. Closing twice is harmless.
+    bool close();
 
 private:
-    int fd_ = -1;
+    std::unique_ptr<FileBeside> file_;
+    bool failed_ = false;
 };
 
-// True when the file exists and can be opened for reading while denying writes to
-// others, that is, no ExclusiveWriter holds it.
+// True when a regular file exists there and can be opened for reading while denying
+// writes to others, that is, no program holds it locked for writing. Anything but a
+// regular file is none to open, and the try never waits.
 bool CanOpenDenyingWrites(const std::string& path);
 
 // Sleeps, or hands the time to the handler set by SetSleepHandler; an empty handler

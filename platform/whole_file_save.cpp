@@ -33,9 +33,9 @@ bool MayReplace(const std::string& path, const struct stat& old) {
 }
 
 // There is no buffer of our own to flush: every byte goes to the system at once,
-// and fsync takes it to the disk.
-bool WriteToDisk(int fd, std::string_view text, const struct stat* old) {
-    return (old == nullptr || fchmod(fd, old->st_mode & 07777) == 0) && WriteAll(fd, text) && fsync(fd) == 0;
+// and putting the file in place takes it to the disk first.
+bool WriteWhole(FileBeside& file, std::string_view text, const struct stat* old) {
+    return (old == nullptr || fchmod(file.fd(), old->st_mode & 07777) == 0) && file.write(text) && file.putInPlace();
 }
 
 }  // namespace
@@ -46,14 +46,9 @@ SaveResult SaveWholeFile(const std::string& path, std::string_view text) {
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
     if (exists && !MayReplace(target, old)) return SaveResult::CannotCreate;
-    std::string fresh;
-    const int fd = CreateFileBeside(target, fresh);
-    if (fd < 0) return SaveResult::CannotCreate;
-    const bool written = WriteToDisk(fd, text, exists ? &old : nullptr);
-    const bool closed = close(fd) == 0;
-    if (written && closed && rename(fresh.c_str(), target.c_str()) == 0) return SaveResult::Saved;
-    unlink(fresh.c_str());
-    return SaveResult::Failed;
+    FileBeside file(target);
+    if (!file.isOpen()) return SaveResult::CannotCreate;
+    return WriteWhole(file, text, exists ? &old : nullptr) ? SaveResult::Saved : SaveResult::Failed;
 }
 
 }  // namespace platform

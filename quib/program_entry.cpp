@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "platform/file_size_signal.h"
 #include "quib/window/main.h"
 #include "vcl/qt/install.h"
 
@@ -19,6 +20,7 @@ AnsiString WordsAfterProgramName(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    platform::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     vclqt::Install(app);
     Application->SetExeName(std::filesystem::read_symlink("/proc/self/exe").string());

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <utility>
 
+#include "platform/regular_file.h"
 #include "vcl/streaming.h"
 
 // ---- the Windows bitmap file ----
@@ -111,9 +112,9 @@ TColor PixelAt(const std::string& data, const BitmapLayout& layout, std::size_t 
 
 std::string ReadWholeFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EInOutError("Cannot open file \"" + path + "\"");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::optional<std::string> content = platform::ReadRegularFile(path);
+    if (!content) throw EInOutError("Cannot open file \"" + path + "\"");
+    return std::move(*content);
 }
 
 }  // namespace

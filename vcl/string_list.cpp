@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <optional>
+
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -228,9 +230,7 @@ void TStringList::SaveToFile(const AnsiString& fileName) const {
 }
 
 void TStringList::LoadFromFile(const AnsiString& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) throw EInOutError("Cannot open file " + fileName);
-    std::ostringstream content;
-    content << file.rdbuf();
-    SetText(content.str());
+    const std::optional<std::string> content = platform::ReadRegularFile(fileName);
+    if (!content) throw EInOutError("Cannot open file " + fileName);
+    SetText(*content);
 }

@@ -1,9 +1,12 @@
 #include "common/keyvalue/text_file.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 
 #include "platform/files.h"
+#include "platform/regular_file.h"
 
 namespace keyvalue {
 namespace {
@@ -46,10 +49,15 @@ int CloseResult(File file)
 
 std::optional<int> ReadTextPieces(const std::string& path, const std::function<void(const std::string&)>& eachPiece)
 {
-    // A folder opens for reading here, but holds no lines: it is no file to read.
-    if (platform::DirectoryExists(path)) return std::nullopt;
-    File file(std::fopen(path.c_str(), "r"));
-    if (!file) return std::nullopt;
+    // Only a regular file holds lines: a folder, a FIFO, a socket or a device where
+    // the file should be is one that cannot be opened, and the open never waits.
+    const int fd = platform::OpenRegularFile(path);
+    if (fd < 0) return std::nullopt;
+    File file(fdopen(fd, "r"));
+    if (!file) {
+        close(fd);
+        return std::nullopt;
+    }
     for (std::string piece; ReadPiece(file.get(), piece);) eachPiece(piece);
     return CloseResult(std::move(file));
 }

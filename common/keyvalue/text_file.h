@@ -14,7 +14,8 @@ constexpr std::size_t kMaxPiece = 299;
 
 // Hands every piece of the file to eachPiece, in order. A CR LF pair reads as one
 // line break, so files from the original platform read as they did there.
-// Nothing when the file cannot be opened, a folder counting as such; otherwise the
+// Nothing when the file cannot be opened, anything but a regular file (a folder, a
+// FIFO, a socket, a device) counting as such, and the open never waits; otherwise the
 // result of closing it (0 when all went well).
 std::optional<int> ReadTextPieces(const std::string& path, const std::function<void(const std::string&)>& eachPiece);
 

@@ -8,12 +8,13 @@
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "controls/register_controls.h"
+#include "platform/regular_file.h"
 #include "vcl/forms.h"
 #include "vcl/pages.h"
 #include "vcl/qt/install.h"
@@ -32,11 +33,9 @@ private:
 
 std::string ReadText(const char* path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Exception(std::string("Cannot open ") + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::optional<std::string> text = platform::ReadRegularFile(path);
+    if (!text) throw Exception(std::string("Cannot open ") + path);
+    return std::move(*text);
 }
 
 std::string WithoutEvents(const std::string& text)

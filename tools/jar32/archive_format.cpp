@@ -1,10 +1,10 @@
 #include "tools/jar32/archive_format.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <utility>
 
+#include "platform/files.h"
+#include "platform/regular_file.h"
 #include "tools/jar32/crc32.h"
 #include "tools/jar32/file_source.h"
 #include "tools/jar32/jar_error.h"
@@ -178,11 +178,11 @@ void CheckEnd(const Decoder& in) {
 }  // namespace
 
 std::string ReadWholeFile(const std::string& path, const std::string& what) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> content = platform::ReadRegularFile(path);
+    if (!content) {
         throw JarError(ExitCode::CannotOpen, "Cannot open " + what + " " + path);
     }
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return std::move(*content);
 }
 
 Archive ReadArchive(const std::string& path) {
@@ -241,12 +241,8 @@ void WriteArchive(const std::string& path, const Archive& archive) {
     for (const StoredFile& file : archive.files) {
         EncodeFile(out, file);
     }
-    const std::string temporary = path + ".tmp";
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(out.bytes().data(), static_cast<std::streamsize>(out.bytes().size()));
-    file.close();
-    if (!file || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    platform::ExclusiveWriter file(path);
+    if (!file.write(out.bytes()) || !file.close()) {
         throw JarError(ExitCode::WriteError, "Cannot write archive " + path);
     }
 }

@@ -90,8 +90,9 @@ private:
     std::uint32_t filesLeft_ = 0;
 };
 
-// Writes to a temporary file beside the archive and renames it over the old one,
-// so a failed write leaves the old archive intact. Throws JarError WriteError.
+// Writes to a new file of its own beside the archive, which nothing planted under
+// any name can redirect, and puts it over the old one once it is whole, so a failed
+// write leaves the old archive intact. Throws JarError WriteError.
 void WriteArchive(const std::string& path, const Archive& archive);
 
 bool DataIntact(const StoredFile& file);

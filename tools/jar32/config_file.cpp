@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "platform/environment.h"
 #include "platform/process.h"
+#include "platform/regular_file.h"
 
 namespace jar {
 namespace {
@@ -50,10 +51,11 @@ std::optional<std::string> OptionsFor(std::string_view line, const std::string& 
 
 std::vector<std::string> ConfiguredSwitches(const std::string& command) {
     const std::string path = platform::GetEnv("JAR_CFG_FILE").value_or("");
-    std::ifstream in(path);
-    if (path.empty() || !in) {
+    const std::optional<std::string> text = path.empty() ? std::nullopt : platform::ReadRegularFile(path);
+    if (!text) {
         return {};
     }
+    std::istringstream in(*text);
     std::string switches;
     for (std::string line; std::getline(in, line);) {
         const std::string_view text = Trim(line);

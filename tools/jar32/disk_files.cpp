@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/files.h"
+#include "platform/regular_file.h"
 #include "tools/jar32/crc32.h"
 
 namespace jar {
@@ -124,16 +124,13 @@ std::vector<DiskFile> FindDiskFiles(const Selection& selection, const Options& o
 
 std::optional<StoredFile> ReadDiskFile(const DiskFile& disk) {
     struct statx info {};
-    std::ifstream in(disk.path, std::ios::binary);
-    if (!in || statx(AT_FDCWD, disk.path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &info) != 0) {
+    std::optional<std::string> data = platform::ReadRegularFile(disk.path);
+    if (!data || statx(AT_FDCWD, disk.path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &info) != 0) {
         return std::nullopt;
     }
     StoredFile file;
     file.name = disk.storedName;
-    file.data.assign(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) {
-        return std::nullopt;
-    }
+    file.data = std::move(*data);
     file.modified = Seconds(info.stx_mtime);
     file.accessed = Seconds(info.stx_atime);
     file.created = (info.stx_mask & STATX_BTIME) ? Seconds(info.stx_btime) : file.modified;
@@ -144,8 +141,7 @@ std::optional<StoredFile> ReadDiskFile(const DiskFile& disk) {
 
 bool WriteDiskFile(const std::string& path, const StoredFile& file) {
     platform::ExclusiveWriter writer(path);
-    const bool written = writer.write(file.data);
-    writer.close();
+    const bool written = writer.write(file.data) && writer.close();
     if (written) {
         ApplyStoredState(path, file);
     }

@@ -24,8 +24,9 @@ std::vector<DiskFile> FindDiskFiles(const Selection& selection, const Options& o
 // The file's data, times and attributes; nothing when it cannot be read.
 std::optional<StoredFile> ReadDiskFile(const DiskFile& file);
 
-// Writes the data while readers that deny writes are kept out until it is complete,
-// then gives the file its stored times and read-only state. False on a write error.
+// Writes the data under a new name and puts the file in place once it is whole, then
+// gives it its stored times and read-only state. False on a write error, with the
+// file that stood there before left as it was.
 bool WriteDiskFile(const std::string& path, const StoredFile& file);
 
 // True when the stored name is one that extraction may write below the output

@@ -1,12 +1,12 @@
 #include "tools/jar32/file_source.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "platform/regular_file.h"
 #include "tools/jar32/jar_error.h"
 
 namespace jar {
@@ -30,7 +30,7 @@ bool ReadFully(int fd, char* out, std::size_t count) {
 }  // namespace
 
 FileSource::FileSource(const std::string& path, const std::string& what)
-    : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)), buffer_(kBufferBytes) {
+    : fd_(platform::OpenRegularFile(path)), buffer_(kBufferBytes) {
     struct stat info {};
     if (fd_ < 0 || fstat(fd_, &info) != 0) {
         throw JarError(ExitCode::CannotOpen, "Cannot open " + what + " " + path);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_size_signal.h"
 #include "tools/jar32/commands.h"
 #include "tools/jar32/request.h"
 #include "tools/jar32/test_hooks.h"
@@ -34,6 +35,7 @@ int Run(const std::vector<std::string>& argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::IgnoreFileSizeSignal();
     const std::vector<std::string> words(argv, argv + argc);
     if (const std::optional<int> forced = jar::RunTestHooks(words)) {
         return *forced;

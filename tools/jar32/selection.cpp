@@ -1,9 +1,9 @@
 #include "tools/jar32/selection.h"
 
 #include <cctype>
-#include <fstream>
+#include <sstream>
 
-#include "tools/jar32/jar_error.h"
+#include "tools/jar32/archive_format.h"
 
 namespace jar {
 namespace {
@@ -29,10 +29,7 @@ bool MatchFrom(std::string_view mask, std::string_view name) {
 }
 
 void AppendListFile(const std::string& path, std::vector<std::string>& masks) {
-    std::ifstream in(path);
-    if (!in) {
-        throw JarError(ExitCode::CannotOpen, "Cannot open list file " + path);
-    }
+    std::istringstream in(ReadWholeFile(path, "list file"));
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();

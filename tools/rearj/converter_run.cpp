@@ -6,10 +6,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/files.h"
+#include "platform/regular_file.h"
 #include "tools/rearj/switch_translation.h"
 
 extern char** environ;
@@ -43,9 +42,9 @@ private:
     std::string path_;
 };
 
+// A ReArj.CFG that cannot be read, or is no regular file, counts as none.
 std::string WithoutCarriageReturns(const std::string& folder) {
-    std::ifstream in(folder + "/ReArj.CFG", std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
+    std::string text = platform::ReadRegularFile(folder + "/ReArj.CFG").value_or("");
     std::erase(text, '\r');
     return text;
 }
@@ -95,7 +94,12 @@ int RunConverter(const std::vector<std::string>& arguments, const std::string& c
     if (home.path().empty() || work.path().empty()) {
         return kCannotStart;
     }
-    std::ofstream(home.path() + "/.rearj.cfg", std::ios::binary) << WithoutCarriageReturns(configFolder);
+    // A configuration cut short (a full disk, a file size limit) would run the
+    // converter with the wrong formats.
+    if (platform::SaveWholeFile(home.path() + "/.rearj.cfg", WithoutCarriageReturns(configFolder)) !=
+        platform::SaveResult::Saved) {
+        return kCannotStart;
+    }
 
     const Translation translation = TranslateArguments(arguments);
     std::vector<std::string> argv{kConverter};

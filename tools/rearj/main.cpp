@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_size_signal.h"
 #include "tools/rearj/converter_run.h"
 
 int main(int argc, char** argv) {
+    platform::IgnoreFileSizeSignal();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     return rearj::RunConverter(arguments, self.parent_path().string());

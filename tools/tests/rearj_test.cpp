@@ -1,6 +1,7 @@
 // The converter adapter running the real converter, with the command line the
 // converter front-end starts it with.
 #include "platform/process.h"
+#include "platform/tests/special_files.h"
 #include "tools/tests/tool_folder.h"
 
 namespace {
@@ -78,6 +79,33 @@ TEST_F(ConverterTest, AFormatMissingFromTheConfigurationIsNotConfigured) {
     WriteFile("ReArj.CFG", "ZIP\n zip -r \"%s\" . -i *\n unzip \"%s\"\n AD\n");
 
     EXPECT_EQ(Convert(" /tZIP", "small.ARJ").code, 2);
+}
+
+// The configuration the converter is given would be cut short: it is not started.
+TEST_F(ConverterTest, AConfigurationBeyondTheFileSizeLimitIsNoStart) {
+    WriteFile("ReArj.CFG", kConfiguration + std::string(20000, '\n'));
+    LimitFileSize(10000);
+
+    const ToolRun run = Convert(" /tZIP", "small.ARJ");
+
+    EXPECT_EQ(run.code, 1) << run.output;
+    EXPECT_FALSE(Exists("small.ZIP"));
+}
+
+// A FIFO, a socket or a device as ReArj.CFG is no configuration: the run goes as
+// without one, and never waits for a FIFO's writer, which would serve the real one.
+TEST_F(ConverterTest, AConfigurationThatIsNoRegularFileCountsAsNone) {
+    std::filesystem::remove(Path("ReArj.CFG"));
+    const ToolRun without = Convert(" /tZIP", "small.ARJ");
+    ASSERT_NE(without.code, 0) << without.output;
+    for (const special_files::SpecialKind& kind : special_files::kSpecialKinds) {
+        std::filesystem::remove(Path("ReArj.CFG"));
+        kind.make(Path("ReArj.CFG"));
+        const special_files::FifoWriterStandIn writer(Path("ReArj.CFG"), kConfiguration);
+
+        EXPECT_EQ(Convert(" /tZIP", "small.ARJ").code, without.code) << kind.name;
+        EXPECT_FALSE(Exists("small.ZIP")) << kind.name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -12,8 +13,21 @@ namespace {
 constexpr const char* kIsolatedVariables[] = {"JAR_CFG_FILE", "JAR32_STANDIN_LOG", "JAR32_STANDIN_EXIT",
                                               "DISPLAY"};
 
+void LimitFileSize(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit bounds{};
+    getrlimit(RLIMIT_FSIZE, &bounds);
+    bounds.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &bounds) != 0) {
+        _exit(127);
+    }
+}
+
 [[noreturn]] void RunChild(const std::filesystem::path& folder, const std::vector<std::string>& argv,
-                           const Environment& environment) {
+                           const Environment& environment, std::optional<rlim_t> fileSizeLimit) {
+    if (fileSizeLimit) {
+        LimitFileSize(*fileSizeLimit);
+    }
     for (const char* name : kIsolatedVariables) {
         unsetenv(name);
     }
@@ -71,7 +85,7 @@ ToolRun ToolFolder::RunProgram(const std::vector<std::string>& argv, const Envir
         dup2(pipeEnds[1], STDOUT_FILENO);
         dup2(pipeEnds[1], STDERR_FILENO);
         close(pipeEnds[1]);
-        RunChild(folder_, argv, environment);
+        RunChild(folder_, argv, environment, fileSizeLimit_);
     }
     close(pipeEnds[1]);
     ToolRun run{-1, ""};

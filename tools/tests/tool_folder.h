@@ -2,7 +2,10 @@
 // A temporary folder in which a test runs the built stand-ins for real.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +32,10 @@ protected:
 
     static std::string ToolPath(const std::string& tool);
 
+    // Later runs may not grow a file beyond bytes; SIGXFSZ starts at its default in
+    // them, which ends a program that does not ignore it.
+    void LimitFileSize(rlim_t bytes) { fileSizeLimit_ = bytes; }
+
     std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
     void WriteFile(const std::string& name, const std::string& content) const;
     // A shell script test double, executable.
@@ -39,4 +46,5 @@ protected:
 
 private:
     std::filesystem::path folder_;
+    std::optional<rlim_t> fileSizeLimit_;
 };

@@ -1,4 +1,5 @@
 #include "vcl/pictures.h"
+#include "platform/tests/special_files.h"
 #include "vcl/testing/counting_peer.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,19 @@ TEST_F(PictureFiles, APictureChoosesItsReaderByTheExtension)
     }
     EXPECT_THROW(picture.LoadFromFile((folder / "missing.bmp").string()), EInOutError);
     EXPECT_EQ(picture.Width(), 1);
+}
+
+// A reader that waited for a FIFO's writer would get a whole bitmap from it.
+TEST_F(PictureFiles, AnythingButARegularFileCannotBeOpenedAndIsNeverWaitedFor)
+{
+    for (const special_files::SpecialKind& kind : special_files::kSpecialKinds) {
+        const fs::path path = folder / (std::string(kind.name) + ".bmp");
+        kind.make(path);
+        const special_files::FifoWriterStandIn writer(path, BitmapFile(24, true, {}, {{0xFF0000}}));
+        TPicture picture;
+        EXPECT_THROW(picture.LoadFromFile(path.string()), EInOutError) << kind.name;
+        EXPECT_EQ(picture.Graphic(), nullptr) << kind.name;
+    }
 }
 
 TEST(Image, TheCanvasIsABitmapOfTheControlsSizeThatDrawsStretched)

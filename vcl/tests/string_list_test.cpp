@@ -1,5 +1,7 @@
 #include "vcl/string_list.h"
 
+#include "platform/tests/special_files.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -305,6 +307,18 @@ TEST_F(StringListFileTest, MissingFileIsAnInOutError) {
     TStringList list;
     EXPECT_THROW(list.LoadFromFile(path_ + ".missing"), EInOutError);
     EXPECT_THROW(list.SaveToFile("/nonexistent-folder/x.txt"), EInOutError);
+}
+
+TEST_F(StringListFileTest, AnythingButARegularFileIsAnInOutErrorAndIsNeverWaitedFor) {
+    for (const special_files::SpecialKind& kind : special_files::kSpecialKinds) {
+        const std::string path = path_ + "." + kind.name;
+        kind.make(path);
+        const special_files::FifoWriterStandIn writer(path, "served\n");
+        TStringList list = ListOf({"old"});
+        EXPECT_THROW(list.LoadFromFile(path), EInOutError) << kind.name;
+        EXPECT_EQ(Lines(list), (std::vector<AnsiString>{"old"})) << kind.name;
+        std::filesystem::remove(path);
+    }
 }
 
 }  // namespace

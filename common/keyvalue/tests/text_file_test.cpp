@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/keyvalue/tests/failing_folders.h"
+#include "platform/tests/special_files.h"
 
 namespace {
 
@@ -204,5 +205,23 @@ TEST_P(FailedSave, OfANewFileLeavesNoFileBehind)
 
 INSTANTIATE_TEST_SUITE_P(Disks, FailedSave, ::testing::ValuesIn(keyvalue::testing::kFailingKinds),
                          keyvalue::testing::FailingKindName);
+
+// A reader that waited for a FIFO's writer would get the stand-in writer's line.
+class SpecialFileRead : public TextFileTest, public ::testing::WithParamInterface<special_files::SpecialKind> {};
+
+TEST_P(SpecialFileRead, ReadsAsAFileThatCannotBeOpenedWithoutWaiting)
+{
+    const std::filesystem::path path = folder_ / "Quib.CFG";
+    GetParam().make(path);
+    const special_files::FifoWriterStandIn writer(path, "AutoLoad=Yes\n");
+    bool called = false;
+    EXPECT_FALSE(keyvalue::ReadTextPieces(path.string(), [&](const std::string&) { called = true; }));
+    EXPECT_FALSE(called);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFileRead, ::testing::ValuesIn(special_files::kSpecialKinds),
+                         [](const ::testing::TestParamInfo<special_files::SpecialKind>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
