@@ -95,9 +95,9 @@ void TFormMain::laNuvMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 
 void TFormMain::RegisterLifecycleHandlers()
 {
-    Handler("QuibCreate", &TFormMain::QuibCreate);
-    Handler("QuibClose", &TFormMain::QuibClose);
-    Handler("Exit1Click", &TFormMain::Exit1Click);
-    Handler("About3Click", &TFormMain::About3Click);
-    Handler("laNuvMouseUp", &TFormMain::laNuvMouseUp);
+    Handlers(VCL_HANDLER(QuibCreate),
+             VCL_HANDLER(QuibClose),
+             VCL_HANDLER(Exit1Click),
+             VCL_HANDLER(About3Click),
+             VCL_HANDLER(laNuvMouseUp));
 }
