@@ -106,7 +106,6 @@ protected:
     // Reads the form resource named after the class (upper case), binds fields and
     // events, scales it to the screen, runs Loaded and then OnCreate.
     void LoadFromResource(const std::string& resourceName);
-    void Loaded() override;
 
 private:
     friend class TApplication;
