@@ -4,9 +4,9 @@
 // it off again. The panels differ only in their controls, so one table lists them.
 #include <vector>
 
+#include "quib/window/form_field.h"
 #include "quib/window/main.h"
 #include "quib/switches/panel_rules.h"
-#include "quib/switches/switch_tables.h"
 
 namespace {
 

@@ -56,7 +56,7 @@ void TFormMain::QuibCreate(TObject*)
     ShowSplash();
     LoadQuib();
     startReads.stateFile = true;
-    if (AutoLoad->Checked()) LoadConfig(ExeDirectory + "Quib.QCF");
+    if (AutoLoad->Checked()) LoadConfig(ExeDirectory + DefaultConfigName);
     startReads.configuration = true;
     stChapter->SetRowCells(0, {"Chapter", "Flags", "Modified", "Created"});
     diSave->SetInitialDir(ExeDirectory);
@@ -74,7 +74,7 @@ void TFormMain::QuibClose(TObject*, TCloseAction&)
     const AnsiString switches = GetSwitch();
     SwitchSetsModified = SwitchSetsModified || SwitchSets[CurrentCommand] != switches;
     if (SwitchSetsModified) OfferToSaveSwitches(*this, switches);
-    if (AutoSave->Checked() && startReads.configuration) SaveConfig(ExeDirectory + "Quib.QCF");
+    if (AutoSave->Checked() && startReads.configuration) SaveConfig(ExeDirectory + DefaultConfigName);
     if (startReads.stateFile) SaveQuib();
 }
 
