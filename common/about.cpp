@@ -35,8 +35,8 @@ TFormAbout::TFormAbout(TComponent* Owner) : TForm(Owner)
     Field("laAboutInfo", laAboutInfo);
     Field("laAboutNuvShadow", laAboutNuvShadow);
     Field("laAboutNuv", laAboutNuv);
-    Handler("FormCreate", &TFormAbout::FormCreate);
-    Handler("FormKeyPress", &TFormAbout::FormKeyPress);
+    Handlers(VCL_HANDLER(FormCreate),
+             VCL_HANDLER(FormKeyPress));
     LoadFromResource("TFORMABOUT");
 }
 

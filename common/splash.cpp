@@ -21,7 +21,7 @@ TFormSplash::TFormSplash(TComponent* Owner) : TForm(Owner)
     Field("laSplashNuvShadow", laSplashNuvShadow);
     Field("laSplashInfo", laSplashInfo);
     Field("laSplashInfoShadow", laSplashInfoShadow);
-    Handler("FormCreate", &TFormSplash::FormCreate);
+    Handlers(VCL_HANDLER(FormCreate));
     LoadFromResource("TFORMSPLASH");
 }
 

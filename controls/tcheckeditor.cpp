@@ -9,11 +9,11 @@ TCheckEditor::TCheckEditor(TComponent* owner) : TForm(owner)
     Field("biRemove", biRemove);
     Field("biOK", biOK);
     Field("biCancel", biCancel);
-    Handler("edItemKeyUp", &TCheckEditor::edItemKeyUp);
-    Handler("clSampleClick", &TCheckEditor::clSampleClick);
-    Handler("biAddClick", &TCheckEditor::biAddClick);
-    Handler("biReplaceClick", &TCheckEditor::biReplaceClick);
-    Handler("biRemoveClick", &TCheckEditor::biRemoveClick);
+    Handlers(VCL_HANDLER(edItemKeyUp),
+             VCL_HANDLER(clSampleClick),
+             VCL_HANDLER(biAddClick),
+             VCL_HANDLER(biReplaceClick),
+             VCL_HANDLER(biRemoveClick));
     LoadFromResource("TCHECKEDITOR");
 }
 

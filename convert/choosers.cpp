@@ -86,12 +86,12 @@ void TFormMain::edLogDblClick(TObject*)
 
 void TFormMain::RegisterChooserHandlers()
 {
-    Handler("edArchiveDblClick", &TFormMain::edArchiveDblClick);
-    Handler("edWorkDblClick", &TFormMain::edWorkDblClick);
-    Handler("edPathDblClick", &TFormMain::edPathDblClick);
-    Handler("edSourceAddPathDblClick", &TFormMain::edSourceAddPathDblClick);
-    Handler("edSourceExtractPathDblClick", &TFormMain::edSourceExtractPathDblClick);
-    Handler("edTargetAddPathDblClick", &TFormMain::edTargetAddPathDblClick);
-    Handler("edTargetExtractPathDblClick", &TFormMain::edTargetExtractPathDblClick);
-    Handler("edLogDblClick", &TFormMain::edLogDblClick);
+    Handlers(VCL_HANDLER(edArchiveDblClick),
+             VCL_HANDLER(edWorkDblClick),
+             VCL_HANDLER(edPathDblClick),
+             VCL_HANDLER(edSourceAddPathDblClick),
+             VCL_HANDLER(edSourceExtractPathDblClick),
+             VCL_HANDLER(edTargetAddPathDblClick),
+             VCL_HANDLER(edTargetExtractPathDblClick),
+             VCL_HANDLER(edLogDblClick));
 }

@@ -145,9 +145,9 @@ void TFormMain::edTargetAddPathExit(TObject*)
 
 void TFormMain::RegisterFormatHandlers()
 {
-    Handler("edArchiveChange", &TFormMain::edArchiveChange);
-    Handler("edPathExit", &TFormMain::edPathExit);
-    Handler("edPathEnter", &TFormMain::edPathEnter);
-    Handler("edSourceExtractSwitchExit", &TFormMain::edSourceExtractSwitchExit);
-    Handler("edTargetAddPathExit", &TFormMain::edTargetAddPathExit);
+    Handlers(VCL_HANDLER(edArchiveChange),
+             VCL_HANDLER(edPathExit),
+             VCL_HANDLER(edPathEnter),
+             VCL_HANDLER(edSourceExtractSwitchExit),
+             VCL_HANDLER(edTargetAddPathExit));
 }

@@ -123,20 +123,20 @@ void TFormMain::chLogClick(TObject*)
 
 void TFormMain::RegisterInterlockHandlers()
 {
-    Handler("chWorkClick", &TFormMain::chWorkClick);
-    Handler("chExcludeClick", &TFormMain::chExcludeClick);
-    Handler("chPreClick", &TFormMain::chPreClick);
-    Handler("chPostClick", &TFormMain::chPostClick);
-    Handler("paWorkExit", &TFormMain::paWorkExit);
-    Handler("paExcludeExit", &TFormMain::paExcludeExit);
-    Handler("paPreExit", &TFormMain::paPreExit);
-    Handler("paPostExit", &TFormMain::paPostExit);
-    Handler("chBackupClick", &TFormMain::chBackupClick);
-    Handler("chBackupDefaultClick", &TFormMain::chBackupDefaultClick);
-    Handler("chConvertClick", &TFormMain::chConvertClick);
-    Handler("biAllClick", &TFormMain::biAllClick);
-    Handler("biNoneClick", &TFormMain::biNoneClick);
-    Handler("paConvertExit", &TFormMain::paConvertExit);
-    Handler("chLogClick", &TFormMain::chLogClick);
-    Handler("FormResize", &TFormMain::FormResize);
+    Handlers(VCL_HANDLER(chWorkClick),
+             VCL_HANDLER(chExcludeClick),
+             VCL_HANDLER(chPreClick),
+             VCL_HANDLER(chPostClick),
+             VCL_HANDLER(paWorkExit),
+             VCL_HANDLER(paExcludeExit),
+             VCL_HANDLER(paPreExit),
+             VCL_HANDLER(paPostExit),
+             VCL_HANDLER(chBackupClick),
+             VCL_HANDLER(chBackupDefaultClick),
+             VCL_HANDLER(chConvertClick),
+             VCL_HANDLER(biAllClick),
+             VCL_HANDLER(biNoneClick),
+             VCL_HANDLER(paConvertExit),
+             VCL_HANDLER(chLogClick),
+             VCL_HANDLER(FormResize));
 }

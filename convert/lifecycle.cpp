@@ -68,9 +68,9 @@ void TFormMain::laNuvMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 
 void TFormMain::RegisterLifecycleHandlers()
 {
-    Handler("FormCreate", &TFormMain::FormCreate);
-    Handler("FormClose", &TFormMain::FormClose);
-    Handler("Exit1Click", &TFormMain::Exit1Click);
-    Handler("About2Click", &TFormMain::About2Click);
-    Handler("laNuvMouseUp", &TFormMain::laNuvMouseUp);
+    Handlers(VCL_HANDLER(FormCreate),
+             VCL_HANDLER(FormClose),
+             VCL_HANDLER(Exit1Click),
+             VCL_HANDLER(About2Click),
+             VCL_HANDLER(laNuvMouseUp));
 }

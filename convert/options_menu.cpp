@@ -52,9 +52,9 @@ void TFormMain::ViewOutputClick(TObject*)
 
 void TFormMain::RegisterOptionHandlers()
 {
-    Handler("AutoSaveClick", &TFormMain::AutoSaveClick);
-    Handler("AutoLoadClick", &TFormMain::AutoLoadClick);
-    Handler("AutoReArjClick", &TFormMain::AutoReArjClick);
-    Handler("ShowHintsClick", &TFormMain::ShowHintsClick);
-    Handler("ViewOutputClick", &TFormMain::ViewOutputClick);
+    Handlers(VCL_HANDLER(AutoSaveClick),
+             VCL_HANDLER(AutoLoadClick),
+             VCL_HANDLER(AutoReArjClick),
+             VCL_HANDLER(ShowHintsClick),
+             VCL_HANDLER(ViewOutputClick));
 }

@@ -133,7 +133,7 @@ void TFormMain::raARCDblClick(TObject*)
 
 void TFormMain::RegisterRunHandlers()
 {
-    Handler("ClickTarget", &TFormMain::ClickTarget);
-    Handler("raARCDblClick", &TFormMain::raARCDblClick);
-    Handler("edLogKeyPress", &TFormMain::edLogKeyPress);
+    Handlers(VCL_HANDLER(ClickTarget),
+             VCL_HANDLER(raARCDblClick),
+             VCL_HANDLER(edLogKeyPress));
 }

@@ -173,7 +173,7 @@ void TFormMain::SaveConfigurationAsClick(TObject*)
 
 void TFormMain::RegisterFileHandlers()
 {
-    Handler("LoadConfiguration1Click", &TFormMain::LoadConfiguration1Click);
-    Handler("SaveConfiguration1Click", &TFormMain::SaveConfiguration1Click);
-    Handler("SaveConfigurationAsClick", &TFormMain::SaveConfigurationAsClick);
+    Handlers(VCL_HANDLER(LoadConfiguration1Click),
+             VCL_HANDLER(SaveConfiguration1Click),
+             VCL_HANDLER(SaveConfigurationAsClick));
 }

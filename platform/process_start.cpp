@@ -1,5 +1,6 @@
-// Starting programs with fork and exec. A pipe that closes on exec carries a failed
-// exec's errno back to the caller, so a start failure is reported as such and never
+// Starting programs. A start the caller waits for is spawned; a detached one forks
+// twice and execs, and a pipe that closes on exec carries a failed exec's errno
+// back to the caller. Either way a start failure is reported as such and never
 // taken for the child's exit code.
 
 #include "platform/environment.h"
@@ -82,20 +83,15 @@ StartResult SpawnAndWait(const std::string& path, char* const argv[]) {
     return {ExitCode(status), 0};
 }
 
-StartResult Start(Command command, Wait wait) {
-    if (command.path.empty()) return {-1, ENOENT};
-    std::vector<char*> argv;
-    for (std::string& word : command.words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    if (wait == Wait::ForExit) return SpawnAndWait(command.path, argv.data());
-
+// The program is left to run on its own: its exit code is never asked for, and
+// the middle child is reaped at once.
+StartResult ForkDetached(const std::string& path, char* const argv[]) {
     int errorPipe[2];
     if (pipe2(errorPipe, O_CLOEXEC) != 0) return {-1, errno};
     const pid_t pid = fork();
     if (pid == 0) {
         close(errorPipe[0]);
-        if (wait == Wait::Detached) ForkAndExec(command.path.c_str(), argv.data(), errorPipe[1]);
-        ExecOrReport(command.path.c_str(), argv.data(), errorPipe[1]);
+        ForkAndExec(path.c_str(), argv, errorPipe[1]);
     }
     const int forkError = pid < 0 ? errno : 0;
     close(errorPipe[1]);
@@ -107,7 +103,15 @@ StartResult Start(Command command, Wait wait) {
     const int waitError = WaitForStatus(pid, status);
     if (execError != 0) return {-1, StartError(execError)};
     if (waitError != 0) return {-1, waitError};
-    return {wait == Wait::Detached ? 0 : ExitCode(status), 0};
+    return {0, 0};
+}
+
+StartResult Start(Command command, Wait wait) {
+    if (command.path.empty()) return {-1, ENOENT};
+    std::vector<char*> argv;
+    for (std::string& word : command.words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    return wait == Wait::ForExit ? SpawnAndWait(command.path, argv.data()) : ForkDetached(command.path, argv.data());
 }
 
 // The file the program piece names: trailing blanks ignored, as the original

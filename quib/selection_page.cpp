@@ -53,23 +53,16 @@ void UseContentEdit(TEdit& edit, bool inUse, const AnsiString& text)
     }
 }
 
-using F = TFormMain;
-
-#define QUIB_HANDLER(name) {#name, &F::name}
-const std::pair<const char*, void (F::*)(TObject*)> SelectionHandlers[] = {
-    QUIB_HANDLER(DriveChange),        QUIB_HANDLER(DirectoryChange),    QUIB_HANDLER(biFollowClick),
-    QUIB_HANDLER(HandleContent),      QUIB_HANDLER(ChangeContent),      QUIB_HANDLER(chContentDynamicClick),
-    QUIB_HANDLER(FileSelect),         QUIB_HANDLER(FileListChange),     QUIB_HANDLER(edArchiveChange),
-    QUIB_HANDLER(raViewArchiveClick), QUIB_HANDLER(raViewFileClick),  QUIB_HANDLER(ExitArchiveName),
-};
-#undef QUIB_HANDLER
-
 }  // namespace
 
 void TFormMain::RegisterSelectionHandlers()
 {
-    for (const auto& [name, method] : SelectionHandlers) Handler(name, method);
-    Handler("edContentKeyPress", &F::edContentKeyPress);
+    Handlers(
+        VCL_HANDLER(DriveChange),        VCL_HANDLER(DirectoryChange),    VCL_HANDLER(biFollowClick),
+        VCL_HANDLER(HandleContent),      VCL_HANDLER(ChangeContent),      VCL_HANDLER(chContentDynamicClick),
+        VCL_HANDLER(FileSelect),         VCL_HANDLER(FileListChange),     VCL_HANDLER(edArchiveChange),
+        VCL_HANDLER(raViewArchiveClick), VCL_HANDLER(raViewFileClick),  VCL_HANDLER(ExitArchiveName),
+        VCL_HANDLER(edContentKeyPress));
 }
 
 // The file list is read afresh before the masks are applied, so that after a

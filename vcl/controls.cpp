@@ -343,11 +343,6 @@ TRect TWinControl::ClientRect() const
     return {0, 0, ClientWidth(), ClientHeight()};
 }
 
-void TWinControl::EnableAlign()
-{
-    if (alignDisabled_ > 0 && --alignDisabled_ == 0) Realign();
-}
-
 void TWinControl::Realign()
 {
     AlignControls();
@@ -359,14 +354,9 @@ void TWinControl::Resize()
     TControl::Resize();
 }
 
-void TWinControl::Loaded()
-{
-    TControl::Loaded();
-}
-
 void TWinControl::AlignControls()
 {
-    if (alignDisabled_ > 0 || aligning_ || InState(csLoading)) return;
+    if (aligning_ || InState(csLoading)) return;
     aligning_ = true;
     TRect r = ClientRect();
     const TAlign order[] = {alTop, alBottom, alLeft, alRight, alClient};

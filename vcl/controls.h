@@ -227,8 +227,6 @@ public:
     // The inner area in which children are placed and aligned.
     virtual TRect ClientRect() const;
     void Realign();
-    void DisableAlign() { ++alignDisabled_; }
-    void EnableAlign();
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -261,7 +259,6 @@ protected:
     virtual void KeyAction(Word key, char ch, TShiftState shift);
     void Resize() override;
     void ClickByUser() override;
-    void Loaded() override;
     virtual void AlignControls();
 
 private:
@@ -274,7 +271,6 @@ private:
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;
     bool tabStop_ = false;
-    int alignDisabled_ = 0;
     bool aligning_ = false;
 };
 

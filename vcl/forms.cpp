@@ -212,11 +212,6 @@ void TForm::FireCreate()
     if (OnCreate) UserAction([this] { OnCreate(this); });
 }
 
-void TForm::Loaded()
-{
-    TWinControl::Loaded();
-}
-
 // ---- TApplication ----
 
 TApplication::TApplication() : TComponent(nullptr), interaction_(std::make_unique<THeadlessInteraction>()) {}

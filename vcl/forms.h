@@ -6,7 +6,9 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "vcl/controls.h"
 #include "vcl/interaction.h"
@@ -90,6 +92,12 @@ public:
     void Field(const std::string& name, T*& slot);
     template <class F, class... A>
     void Handler(const std::string& name, void (F::*method)(A...));
+    // Publishes a form's handler table, one VCL_HANDLER row per method.
+    template <class... Rows>
+    void Handlers(const Rows&... rows)
+    {
+        (Handler(rows.first, rows.second), ...);
+    }
     const std::any* FindHandler(const std::string& name) const;
     void AssignField(TComponent* component);
     void CheckFieldsAssigned() const;
@@ -98,7 +106,6 @@ protected:
     // Reads the form resource named after the class (upper case), binds fields and
     // events, scales it to the screen, runs Loaded and then OnCreate.
     void LoadFromResource(const std::string& resourceName);
-    void Loaded() override;
 
 private:
     friend class TApplication;
@@ -135,6 +142,11 @@ void TForm::Field(const std::string& name, T*& slot)
         return slot != nullptr;
     };
 }
+
+// One row of a form's handler table, written inside the form's own member: the
+// method published under its own name, so that the name a form text binds and the
+// method's name cannot drift apart.
+#define VCL_HANDLER(method) std::pair{#method, &std::remove_cvref_t<decltype(*this)>::method}
 
 template <class F, class... A>
 void TForm::Handler(const std::string& name, void (F::*method)(A...))

@@ -1,22 +1,18 @@
 #pragma once
-// The setting of every test of Convert's main window: a program directory of its
-// own with the logo bitmap, a REARJ directory holding the converter adapter,
-// scripted boxes and dialogs, pauses that only count, and the stand-ins first on
-// the PATH (COMSPEC names the interpreter stand-in).
-#include <gtest/gtest.h>
-
+// The setting of every test of Convert's main window: the program environment,
+// with a REARJ directory in the program directory holding the converter adapter.
 #include <filesystem>
 #include <string>
 
+#include "common/testing/program_environment.h"
 #include "convert/main.h"
-#include "vcl/testing/scripted_interaction.h"
 
 void WriteFile(const std::filesystem::path& path, const std::string& text);
 std::string ReadFile(const std::filesystem::path& path);
 // The text of a file of the fixtures folder.
 std::string Fixture(const std::string& name);
 
-class ConvertEnvironment : public ::testing::Test {
+class ConvertEnvironment : public ProgramEnvironment {
 protected:
     ConvertEnvironment();
     ~ConvertEnvironment() override;
@@ -26,18 +22,9 @@ protected:
     // Frees FormMain without closing it (FormClose does not run).
     void FreeMainForm();
 
-    std::filesystem::path ProgramDirectory() const { return programDirectory_; }
-    std::filesystem::path ReArjDirectory() const { return programDirectory_ / "rearj"; }
+    std::filesystem::path ReArjDirectory() const { return ProgramDirectory() / "rearj"; }
     // A state file that names the REARJ directory, with further lines after it.
     void WriteState(const std::string& moreLines = "") const;
-
-    ScriptedInteractionScope Script;
-    int SleptMilliseconds = 0;
-
-private:
-    std::filesystem::path programDirectory_;
-    std::filesystem::path startFolder_;
-    std::string savedPath_;
 };
 
 // The same with the main window created, on a REARJ directory whose

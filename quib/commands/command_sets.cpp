@@ -57,10 +57,10 @@ void TFormMain::buClearAllClick(TObject*)
 
 void TFormMain::RegisterCommandHandlers()
 {
-    Handler("CommandClick", &TFormMain::CommandClick);
-    Handler("buGoClick", &TFormMain::buGoClick);
-    Handler("buClearSwitchClick", &TFormMain::buClearSwitchClick);
-    Handler("buClearAllSwitchClick", &TFormMain::buClearAllSwitchClick);
-    Handler("tbListClick", &TFormMain::tbListClick);
-    Handler("buClearAllClick", &TFormMain::buClearAllClick);
+    Handlers(VCL_HANDLER(CommandClick),
+             VCL_HANDLER(buGoClick),
+             VCL_HANDLER(buClearSwitchClick),
+             VCL_HANDLER(buClearAllSwitchClick),
+             VCL_HANDLER(tbListClick),
+             VCL_HANDLER(buClearAllClick));
 }

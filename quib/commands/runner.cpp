@@ -66,7 +66,7 @@ void NameConfigurationFile(TFormMain& form)
         platform::SetEnv("JAR_CFG_FILE", "");
         return;
     }
-    if (ConfigFileName.empty()) ConfigFileName = ExeDirectory + "Quib.QCF";
+    if (ConfigFileName.empty()) ConfigFileName = ExeDirectory + DefaultConfigName;
     form.SaveConfig(ConfigFileName);
     platform::SetEnv("JAR_CFG_FILE", ConfigFileName);
 }

@@ -36,13 +36,13 @@ int SectionsWidthBefore(const THeaderControl& header, int column)
 
 void TFormMain::RegisterContentsHandlers()
 {
-    Handler("edArchiveKeyPress", &TFormMain::edArchiveKeyPress);
-    Handler("stChapterClick", &TFormMain::stChapterClick);
-    Handler("hcFileSectionClick", &TFormMain::hcFileSectionClick);
-    Handler("hcFileSectionResize", &TFormMain::hcFileSectionResize);
-    Handler("stFileTopLeftChanged", &TFormMain::stFileTopLeftChanged);
-    Handler("Splitter1Moved", &TFormMain::Splitter1Moved);
-    Handler("bookChange", &TFormMain::bookChange);
+    Handlers(VCL_HANDLER(edArchiveKeyPress),
+             VCL_HANDLER(stChapterClick),
+             VCL_HANDLER(hcFileSectionClick),
+             VCL_HANDLER(hcFileSectionResize),
+             VCL_HANDLER(stFileTopLeftChanged),
+             VCL_HANDLER(Splitter1Moved),
+             VCL_HANDLER(bookChange));
 }
 
 void TFormMain::SelectChapter(int Chapter)

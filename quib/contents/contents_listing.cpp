@@ -11,9 +11,9 @@
 #include "quib/listing/dump_file.h"
 #include "quib/listing/size_text.h"
 #include "quib/listing/sort_index.h"
+#include "quib/window/form_field.h"
 #include "quib/window/main.h"
 #include "quib/commands/quoted_word.h"
-#include "quib/switches/switch_tables.h"
 #include "vcl/grids.h"
 
 namespace {

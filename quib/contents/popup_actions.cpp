@@ -190,10 +190,10 @@ void StartOrShowInNotepad(const AnsiString& path)
 
 void TFormMain::RegisterPopupHandlers()
 {
-    Handler("FileOpenClick", &TFormMain::FileOpenClick);
-    Handler("FileExtractClick", &TFormMain::FileExtractClick);
-    Handler("ChapterDeleteClick", &TFormMain::ChapterDeleteClick);
-    Handler("FileDeleteClick", &TFormMain::FileDeleteClick);
+    Handlers(VCL_HANDLER(FileOpenClick),
+             VCL_HANDLER(FileExtractClick),
+             VCL_HANDLER(ChapterDeleteClick),
+             VCL_HANDLER(FileDeleteClick));
 }
 
 // Extracts the file of the current row with its stored path into the temporary

@@ -34,7 +34,7 @@ void TFormMain::SaveConfigurationAs1Click(TObject*)
 
 void TFormMain::RegisterFileMenuHandlers()
 {
-    Handler("LoadConfiguration1Click", &TFormMain::LoadConfiguration1Click);
-    Handler("SaveConfiguration1Click", &TFormMain::SaveConfiguration1Click);
-    Handler("SaveConfigurationAs1Click", &TFormMain::SaveConfigurationAs1Click);
+    Handlers(VCL_HANDLER(LoadConfiguration1Click),
+             VCL_HANDLER(SaveConfiguration1Click),
+             VCL_HANDLER(SaveConfigurationAs1Click));
 }

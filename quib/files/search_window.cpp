@@ -35,7 +35,7 @@ TFormSearch::TFormSearch(TComponent* Owner) : TForm(Owner)
     Field("laSearch", laSearch);
     Field("buSearch", buSearch);
     Field("buContinue", buContinue);
-    Handler("buSearchClick", &TFormSearch::buSearchClick);
+    Handlers(VCL_HANDLER(buSearchClick));
     LoadFromResource("TFORMSEARCH");
 }
 

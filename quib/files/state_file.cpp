@@ -1,6 +1,7 @@
 // The state file "Quib.CFG" in the program directory: the Options menu, the
 // folder of JAR32 and the layout of the window, its grids and splitters.
 #include <array>
+#include <string_view>
 
 #include "common/keyvalue/key_rules.h"
 #include "common/keyvalue/key_table.h"
@@ -22,6 +23,9 @@ using Rule = keyvalue::KeyRule<F>;
 constexpr int kCannotOpen = 1;
 constexpr int kChapterColumns = 4;
 constexpr int kFileColumns = 7;
+// The keys that name a column of a grid by the one character after them.
+constexpr const char* kChapterWidth = "ChapterWidth";
+constexpr const char* kFileWidth = "FileWidth";
 
 template <TStringGrid* F::*grid, int column>
 std::string ColumnWidth(const F& form)
@@ -29,24 +33,24 @@ std::string ColumnWidth(const F& form)
     return IntToStr((form.*grid)->ColWidths(column));
 }
 
-// The column is the one character that follows the key's name, counted from the
-// first letter of the name.
-int ColumnIndex(const Setting& setting, char first, std::size_t offset)
+// The column is the one character that follows the name, counted from the name's
+// first letter as it stands in the key.
+int ColumnIndex(const Setting& setting, std::string_view name)
 {
-    const std::size_t at = setting.key.find(first) + offset;
+    const std::size_t at = setting.key.find(name.front()) + name.size();
     return keyvalue::ToInteger(at < setting.key.size() ? setting.key.substr(at, 1) : "");
 }
 
 void ReadChapterWidth(F& form, const Setting& setting)
 {
-    const int column = ColumnIndex(setting, 'C', 12);
+    const int column = ColumnIndex(setting, kChapterWidth);
     if (column < kChapterColumns) form.stChapter->SetColWidths(column, keyvalue::ToInteger(setting.value));
 }
 
 // Each header section stands one pixel wider than the column under it.
 void ReadFileWidth(F& form, const Setting& setting)
 {
-    const int column = ColumnIndex(setting, 'F', 9);
+    const int column = ColumnIndex(setting, kFileWidth);
     if (column >= kFileColumns) return;
     const int width = keyvalue::ToInteger(setting.value);
     form.stFile->SetColWidths(column, width);
@@ -86,7 +90,7 @@ constexpr std::array<Rule, 27> kStateKeys{{
     {"ChapterWidth1", ColumnWidth<&F::stChapter, 1>, nullptr},
     {"ChapterWidth2", ColumnWidth<&F::stChapter, 2>, nullptr},
     {"ChapterWidth3", ColumnWidth<&F::stChapter, 3>, nullptr},
-    {"ChapterWidth", nullptr, ReadChapterWidth},
+    {kChapterWidth, nullptr, ReadChapterWidth},
     {"FileSplit", [](const F& form) { return IntToStr(form.spFile->Left()); },
      [](F& form, const Setting& setting) { form.paSource->SetWidth(keyvalue::ToInteger(setting.value)); }},
     {"FileWidth0", ColumnWidth<&F::stFile, 0>, nullptr},
@@ -96,7 +100,7 @@ constexpr std::array<Rule, 27> kStateKeys{{
     {"FileWidth4", ColumnWidth<&F::stFile, 4>, nullptr},
     {"FileWidth5", ColumnWidth<&F::stFile, 5>, nullptr},
     {"FileWidth6", ColumnWidth<&F::stFile, 6>, nullptr},
-    {"FileWidth", nullptr, ReadFileWidth},
+    {kFileWidth, nullptr, ReadFileWidth},
     {"FormLeft", NumberText<&TControl::Left>, SetNumber<&TControl::SetLeft>},
     {"FormTop", NumberText<&TControl::Top>, SetNumber<&TControl::SetTop>},
     {"FormWidth", NumberText<&TControl::Width>, SetNumber<&TControl::SetWidth>},

@@ -1,7 +1,5 @@
 // The Options menu: each item is a stored boolean through its check mark, found
 // by its component name and written to the state file.
-#include <utility>
-
 #include "quib/window/main.h"
 
 namespace {
@@ -11,15 +9,6 @@ void Toggle(TFormMain& form, const AnsiString& name)
     TMenuItem* item = form.OptionMenu->Items(form.OptionIndex(name));
     item->SetChecked(!item->Checked());
 }
-
-constexpr std::pair<const char*, void (TFormMain::*)(TObject*)> kOptionHandlers[] = {
-    {"DetectSwitchClick", &TFormMain::DetectSwitchClick},
-    {"AutoLoadClick", &TFormMain::AutoLoadClick},
-    {"AutoSaveClick", &TFormMain::AutoSaveClick},
-    {"ShowHintsClick", &TFormMain::ShowHintsClick},
-    {"ViewOutputClick", &TFormMain::ViewOutputClick},
-    {"SuppressSuccessClick", &TFormMain::SuppressSuccessClick},
-};
 
 }  // namespace
 
@@ -64,5 +53,11 @@ void TFormMain::SuppressSuccessClick(TObject*)
 
 void TFormMain::RegisterOptionHandlers()
 {
-    for (const auto& [name, method] : kOptionHandlers) Handler(name, method);
+    Handlers(
+        VCL_HANDLER(DetectSwitchClick),
+        VCL_HANDLER(AutoLoadClick),
+        VCL_HANDLER(AutoSaveClick),
+        VCL_HANDLER(ShowHintsClick),
+        VCL_HANDLER(ViewOutputClick),
+        VCL_HANDLER(SuppressSuccessClick));
 }

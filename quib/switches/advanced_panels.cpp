@@ -272,27 +272,22 @@ void VolumeSizePanelExit(TFormMain& form)
     if (form.raVolumeOther->Checked() && form.loVolumeSize->Text().empty()) form.raVolumeAuto->SetChecked(true);
 }
 
-#define QUIB_HANDLER(name) {#name, &TFormMain::name}
-const std::vector<std::pair<const char*, void (TFormMain::*)(TObject*)>> AdvancedPanelHandlers = {
-    QUIB_HANDLER(chAssumeClick),        QUIB_HANDLER(chPasswordClick),      QUIB_HANDLER(HandlePassword),
-    QUIB_HANDLER(chPasswordVisibleClick), QUIB_HANDLER(PasswordExit),     QUIB_HANDLER(chNewPasswordClick),
-    QUIB_HANDLER(HandleNewPassword),    QUIB_HANDLER(chNewPasswordVisibleClick), QUIB_HANDLER(NewPasswordExit),
-    QUIB_HANDLER(chExcludeClick),       QUIB_HANDLER(HandleExclude),        QUIB_HANDLER(ExitExclude),
-    QUIB_HANDLER(chChapterClick),       QUIB_HANDLER(chChapterFirstClick),  QUIB_HANDLER(chChapterLastClick),
-    QUIB_HANDLER(loChapterFromChange),  QUIB_HANDLER(loChapterToChange),    QUIB_HANDLER(spChapterFromClick),
-    QUIB_HANDLER(spChapterToClick),     QUIB_HANDLER(chBeforeClick),        QUIB_HANDLER(HandleBefore),
-    QUIB_HANDLER(HandleBeforeType),     QUIB_HANDLER(BeforeExit),           QUIB_HANDLER(chAfterClick),
-    QUIB_HANDLER(HandleAfter),          QUIB_HANDLER(HandleAfterType),      QUIB_HANDLER(chVolumeClick),
-    QUIB_HANDLER(raVolumeAutoClick),    QUIB_HANDLER(raVolumeSpecifyClick), QUIB_HANDLER(HandleVolume),
-    QUIB_HANDLER(VolumeSizeExit),       QUIB_HANDLER(chVolumePromptClick),
-};
-#undef QUIB_HANDLER
-
 }  // namespace
 
 void TFormMain::RegisterAdvancedPanelHandlers()
 {
-    for (const auto& [name, method] : AdvancedPanelHandlers) Handler(name, method);
+    Handlers(
+        VCL_HANDLER(chAssumeClick),        VCL_HANDLER(chPasswordClick),      VCL_HANDLER(HandlePassword),
+        VCL_HANDLER(chPasswordVisibleClick), VCL_HANDLER(PasswordExit),     VCL_HANDLER(chNewPasswordClick),
+        VCL_HANDLER(HandleNewPassword),    VCL_HANDLER(chNewPasswordVisibleClick), VCL_HANDLER(NewPasswordExit),
+        VCL_HANDLER(chExcludeClick),       VCL_HANDLER(HandleExclude),        VCL_HANDLER(ExitExclude),
+        VCL_HANDLER(chChapterClick),       VCL_HANDLER(chChapterFirstClick),  VCL_HANDLER(chChapterLastClick),
+        VCL_HANDLER(loChapterFromChange),  VCL_HANDLER(loChapterToChange),    VCL_HANDLER(spChapterFromClick),
+        VCL_HANDLER(spChapterToClick),     VCL_HANDLER(chBeforeClick),        VCL_HANDLER(HandleBefore),
+        VCL_HANDLER(HandleBeforeType),     VCL_HANDLER(BeforeExit),           VCL_HANDLER(chAfterClick),
+        VCL_HANDLER(HandleAfter),          VCL_HANDLER(HandleAfterType),      VCL_HANDLER(chVolumeClick),
+        VCL_HANDLER(raVolumeAutoClick),    VCL_HANDLER(raVolumeSpecifyClick), VCL_HANDLER(HandleVolume),
+        VCL_HANDLER(VolumeSizeExit),       VCL_HANDLER(chVolumePromptClick));
 }
 
 void TFormMain::chAssumeClick(TObject*) { AssumeClick(*this); }

@@ -4,9 +4,9 @@
 // it off again. The panels differ only in their controls, so one table lists them.
 #include <vector>
 
+#include "quib/window/form_field.h"
 #include "quib/window/main.h"
 #include "quib/switches/panel_rules.h"
-#include "quib/switches/switch_tables.h"
 
 namespace {
 
@@ -93,22 +93,6 @@ const std::vector<FormField<TEdit>> ColourEdits = {
     &F::edColourHighlight,
 };
 
-#define QUIB_HANDLER(name) {#name, &TFormMain::name}
-const std::vector<std::pair<const char*, void (TFormMain::*)(TObject*)>> SwitchPanelHandlers = {
-    QUIB_HANDLER(chHiddenClick),      QUIB_HANDLER(chDirectoryClick),   QUIB_HANDLER(chReadClick),
-    QUIB_HANDLER(chArchiveClick),     QUIB_HANDLER(chSystemClick),      QUIB_HANDLER(chFreshenClick),
-    QUIB_HANDLER(chBitClick),         QUIB_HANDLER(chUpdateClick),      QUIB_HANDLER(chAccessClick),
-    QUIB_HANDLER(chTestClick),        QUIB_HANDLER(chStampClick),       QUIB_HANDLER(chSortClick),
-    QUIB_HANDLER(chCompressClick),    QUIB_HANDLER(chLockClick),        QUIB_HANDLER(chCompressionClick),
-    QUIB_HANDLER(chLongClick),        QUIB_HANDLER(chOutputClick),      QUIB_HANDLER(chWorkClick),
-    QUIB_HANDLER(chListClick),        QUIB_HANDLER(OutputExit),         QUIB_HANDLER(WorkExit),
-    QUIB_HANDLER(ListExit),           QUIB_HANDLER(chFileClick),        QUIB_HANDLER(chCommentClick),
-    QUIB_HANDLER(chCommentFileClick), QUIB_HANDLER(HandleFile),         QUIB_HANDLER(HandleComment),
-    QUIB_HANDLER(HandleCommentFile),  QUIB_HANDLER(ExitFile),           QUIB_HANDLER(ExitComment),
-    QUIB_HANDLER(CommentFileExit),    QUIB_HANDLER(chColourClick),
-};
-#undef QUIB_HANDLER
-
 }  // namespace
 
 void UseEdit(TEdit& edit, bool inUse, const TWinControl& focusTest, const TWinControl* secondTest)
@@ -131,7 +115,18 @@ void ReleaseEdit(TEdit& edit)
 
 void TFormMain::RegisterSwitchPanelHandlers()
 {
-    for (const auto& [name, method] : SwitchPanelHandlers) Handler(name, method);
+    Handlers(
+        VCL_HANDLER(chHiddenClick),      VCL_HANDLER(chDirectoryClick),   VCL_HANDLER(chReadClick),
+        VCL_HANDLER(chArchiveClick),     VCL_HANDLER(chSystemClick),      VCL_HANDLER(chFreshenClick),
+        VCL_HANDLER(chBitClick),         VCL_HANDLER(chUpdateClick),      VCL_HANDLER(chAccessClick),
+        VCL_HANDLER(chTestClick),        VCL_HANDLER(chStampClick),       VCL_HANDLER(chSortClick),
+        VCL_HANDLER(chCompressClick),    VCL_HANDLER(chLockClick),        VCL_HANDLER(chCompressionClick),
+        VCL_HANDLER(chLongClick),        VCL_HANDLER(chOutputClick),      VCL_HANDLER(chWorkClick),
+        VCL_HANDLER(chListClick),        VCL_HANDLER(OutputExit),         VCL_HANDLER(WorkExit),
+        VCL_HANDLER(ListExit),           VCL_HANDLER(chFileClick),        VCL_HANDLER(chCommentClick),
+        VCL_HANDLER(chCommentFileClick), VCL_HANDLER(HandleFile),         VCL_HANDLER(HandleComment),
+        VCL_HANDLER(HandleCommentFile),  VCL_HANDLER(ExitFile),           VCL_HANDLER(ExitComment),
+        VCL_HANDLER(CommentFileExit),    VCL_HANDLER(chColourClick));
 }
 
 void TFormMain::chHiddenClick(TObject*) { BoxClick(*this, &F::chHidden); }

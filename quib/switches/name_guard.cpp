@@ -1,9 +1,6 @@
 // The guard of the fields that JAR32 takes as names, masks, paths, passwords or a
 // size. JAR32 reads a word that begins with "-" as a switch, so a minus sign at
 // the start of the text, after a blank or after a double quote is refused.
-#include <utility>
-#include <vector>
-
 #include "controls/ledit.h"
 #include "quib/window/main.h"
 
@@ -15,23 +12,16 @@ bool StartsASwitch(const std::string& text)
            text.find("\"-") != std::string::npos;
 }
 
-using KeyUpHandler = void (TFormMain::*)(TObject*, Word&, TShiftState);
-
-#define QUIB_HANDLER(name) {#name, &TFormMain::name}
-const std::vector<std::pair<const char*, KeyUpHandler>> NameGuardHandlers = {
-    QUIB_HANDLER(edContentMaskKeyUp), QUIB_HANDLER(edContentListKeyUp), QUIB_HANDLER(edArchiveKeyUp),
-    QUIB_HANDLER(edOutputKeyUp),      QUIB_HANDLER(edWorkKeyUp),        QUIB_HANDLER(edListKeyUp),
-    QUIB_HANDLER(edFileKeyUp),        QUIB_HANDLER(edCommentKeyUp),     QUIB_HANDLER(edCommentFileKeyUp),
-    QUIB_HANDLER(edPasswordKeyUp),    QUIB_HANDLER(edNewPasswordKeyUp), QUIB_HANDLER(edExcludeListKeyUp),
-    QUIB_HANDLER(edExcludeMaskKeyUp), QUIB_HANDLER(loVolumeSizeKeyUp),
-};
-#undef QUIB_HANDLER
-
 }  // namespace
 
 void TFormMain::RegisterNameGuardHandlers()
 {
-    for (const auto& [name, method] : NameGuardHandlers) Handler(name, method);
+    Handlers(
+        VCL_HANDLER(edContentMaskKeyUp), VCL_HANDLER(edContentListKeyUp), VCL_HANDLER(edArchiveKeyUp),
+        VCL_HANDLER(edOutputKeyUp),      VCL_HANDLER(edWorkKeyUp),        VCL_HANDLER(edListKeyUp),
+        VCL_HANDLER(edFileKeyUp),        VCL_HANDLER(edCommentKeyUp),     VCL_HANDLER(edCommentFileKeyUp),
+        VCL_HANDLER(edPasswordKeyUp),    VCL_HANDLER(edNewPasswordKeyUp), VCL_HANDLER(edExcludeListKeyUp),
+        VCL_HANDLER(edExcludeMaskKeyUp), VCL_HANDLER(loVolumeSizeKeyUp));
 }
 
 // The whole text is judged, not the key: the character just typed is taken to be

@@ -7,10 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quib/window/main.h"
-
-template <class T>
-using FormField = T* TFormMain::*;
+#include "quib/window/form_field.h"
 
 // A check box of the Simple Switches group; its item is the text and one blank.
 struct SimpleSwitch {

@@ -5,20 +5,13 @@
 #include <vector>
 
 #include "controls/ledit.h"
+#include "quib/tests/form_lookup.h"
 #include "quib/tests/quib_fixture.h"
 #include "quib/tests/switch_page_state.h"
 #include "vcl/comctrls.h"
 #include "vcl/testing/case_names.h"
 
 namespace {
-
-template <class T>
-T& Find(TFormMain& form, const std::string& name)
-{
-    auto* c = dynamic_cast<T*>(form.FindComponent(name));
-    EXPECT_NE(c, nullptr) << name;
-    return *c;
-}
 
 // Shows the window with page on top; other pages count as hidden.
 void ShowPage(TFormMain& form, TTabSheet* page)

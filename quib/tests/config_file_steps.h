@@ -14,7 +14,7 @@
 
 inline std::string Fixture(const char* name)
 {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();
+    return (std::filesystem::path(QUIB_FIXTURES) / name).string();
 }
 
 inline std::string FileText(const std::string& path)

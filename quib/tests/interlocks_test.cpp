@@ -3,17 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "quib/tests/form_lookup.h"
 #include "quib/tests/quib_fixture.h"
 #include "quib/tests/switch_steps.h"
 #include "vcl/testing/case_names.h"
 
 namespace {
-
-template <class T>
-T* Find(TFormMain& form, const std::string& name)
-{
-    return dynamic_cast<T*>(form.FindComponent(name));
-}
 
 struct RadioPanel {
     const char* box;
@@ -46,25 +41,25 @@ protected:
     void ExpectRadios(bool enabled, const char* checked)
     {
         for (const char* name : GetParam().radios) {
-            auto* radio = Find<TRadioButton>(Form(), name);
-            EXPECT_EQ(radio->Enabled(), enabled) << name;
-            EXPECT_EQ(radio->Checked(), checked && std::string(name) == checked) << name;
+            auto& radio = Find<TRadioButton>(Form(), name);
+            EXPECT_EQ(radio.Enabled(), enabled) << name;
+            EXPECT_EQ(radio.Checked(), checked && std::string(name) == checked) << name;
         }
     }
 };
 
 TEST_P(RadioPanelTest, TickingChoosesTheDefaultAndUntickingSwitchesAllOff)
 {
-    auto* box = Find<TCheckBox>(Form(), GetParam().box);
+    auto& box = Find<TCheckBox>(Form(), GetParam().box);
     ExpectRadios(false, nullptr);
-    box->SetChecked(true);
+    box.SetChecked(true);
     ExpectRadios(true, GetParam().radios.front());
     const char* other = GetParam().radios.back();
-    Find<TRadioButton>(Form(), other)->SetChecked(true);
+    Find<TRadioButton>(Form(), other).SetChecked(true);
     ExpectRadios(true, other);
-    box->SetChecked(false);
+    box.SetChecked(false);
     ExpectRadios(false, nullptr);
-    box->SetChecked(true);
+    box.SetChecked(true);
     ExpectRadios(true, GetParam().radios.front());
 }
 
@@ -91,8 +86,8 @@ const EditPanel EditPanels[] = {
 
 class EditPanelTest : public QuibForm, public ::testing::WithParamInterface<EditPanel> {
 protected:
-    TCheckBox& Box() { return *Find<TCheckBox>(Form(), GetParam().box); }
-    TEdit& Edit() { return *Find<TEdit>(Form(), GetParam().edit); }
+    TCheckBox& Box() { return Find<TCheckBox>(Form(), GetParam().box); }
+    TEdit& Edit() { return Find<TEdit>(Form(), GetParam().edit); }
 
     void ShowPage(TTabSheet* page)
     {
@@ -125,7 +120,7 @@ TEST_P(EditPanelTest, TickingOnAHiddenPageKeepsTheFocusAndTheText)
     Box().SetChecked(true);
     ExpectInUse("C:\\W");
     if (GetParam().filename) {
-        EXPECT_TRUE(Find<TRadioButton>(Form(), GetParam().filename)->Checked());
+        EXPECT_TRUE(Find<TRadioButton>(Form(), GetParam().filename).Checked());
     }
     EXPECT_EQ(Form().ActiveControl(), focusBefore);
 }
@@ -162,7 +157,7 @@ TEST_P(EditPanelTest, UntickingEmptiesTheEdit)
     Box().SetChecked(false);
     ExpectOff();
     if (GetParam().filename) {
-        EXPECT_FALSE(Find<TRadioButton>(Form(), GetParam().filename)->Checked());
+        EXPECT_FALSE(Find<TRadioButton>(Form(), GetParam().filename).Checked());
     }
 }
 
@@ -171,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Panels, EditPanelTest, ::testing::ValuesIn(EditPanels),
 
 class CommentPanelTest : public EditPanelTest {
 protected:
-    TRadioButton& Strip() { return *Find<TRadioButton>(Form(), GetParam().strip); }
-    TRadioButton& Filename() { return *Find<TRadioButton>(Form(), GetParam().filename); }
+    TRadioButton& Strip() { return Find<TRadioButton>(Form(), GetParam().strip); }
+    TRadioButton& Filename() { return Find<TRadioButton>(Form(), GetParam().filename); }
 };
 
 TEST_P(CommentPanelTest, StripEmptiesTheNameAndFilenameTakesItBack)
@@ -251,6 +246,26 @@ TEST_F(SwitchPagesTest, HighIntensityFollowsColouredOutput)
         for (std::size_t i = 0; i < edits.size(); ++i) {
             EXPECT_EQ(edits[i]->Enabled(), coloured) << edits[i]->Name();
             EXPECT_EQ(edits[i]->Color(), colours[i]) << edits[i]->Name();
+        }
+    }
+}
+
+using FormLookup = QuibForm;
+
+TEST_F(FormLookup, FindsTheControlOfThatNameAndClass)
+{
+    EXPECT_EQ(&Find<TCheckBox>(Form(), "chHidden"), Form().chHidden);
+}
+
+// A misspelt name and the name of a radio button asked for as a check box.
+TEST_F(FormLookup, ANameWithoutSuchAControlFailsWithTheName)
+{
+    for (const char* name : {"chHiden", "raHiddenSet"}) {
+        try {
+            Find<TCheckBox>(Form(), name);
+            ADD_FAILURE() << name << " was found";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
         }
     }
 }

@@ -1,37 +1,19 @@
 #include "quib/tests/quib_fixture.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 
 #include "platform/environment.h"
-#include "platform/files.h"
 
 namespace {
 
 // Variables a run of the stand-ins reads; each test starts without them.
-constexpr const char* kRunVariables[] = {"JAR_CFG_FILE", "JAR32_STANDIN_EXIT", "DISPLAY"};
-
-std::filesystem::path MakeProgramDirectory()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "quib-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-    return pattern;
-}
+constexpr const char* kRunVariables[] = {"JAR_CFG_FILE", "JAR32_STANDIN_EXIT"};
 
 }  // namespace
 
-QuibEnvironment::QuibEnvironment()
-    : programDirectory_(MakeProgramDirectory()),
-      startFolder_(std::filesystem::current_path()),
-      savedPath_(platform::GetEnv("PATH").value_or(""))
+QuibEnvironment::QuibEnvironment() : ProgramEnvironment("Quib", QUIB_TOOLS_DIR, QUIB_LOGO_BITMAP)
 {
-    std::filesystem::copy_file(QUIB_LOGO_BITMAP, programDirectory_ / "Nuv.BMP");
-    Application->SetExeName((programDirectory_ / "Quib").string());
     InitialiseMainUnit();
-    platform::SetSleepHandler([this](int milliseconds) { SleptMilliseconds += milliseconds; });
-    platform::SetEnv("PATH", std::string(QUIB_TOOLS_DIR) + ":" + savedPath_);
-    platform::SetEnv("COMSPEC", std::string(QUIB_TOOLS_DIR) + "/CMD.EXE");
     platform::SetEnv("JAR32_STANDIN_LOG", Jar32LogFile().string());
     for (const char* name : kRunVariables) platform::SetEnv(name, "");
 }
@@ -39,14 +21,8 @@ QuibEnvironment::QuibEnvironment()
 QuibEnvironment::~QuibEnvironment()
 {
     FreeMainForm();
-    std::filesystem::current_path(startFolder_);
-    platform::SetEnv("PATH", savedPath_);
-    platform::SetEnv("COMSPEC", "");
     platform::SetEnv("JAR32_STANDIN_LOG", "");
     for (const char* name : kRunVariables) platform::SetEnv(name, "");
-    platform::SetSleepHandler(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(programDirectory_, ignored);
 }
 
 void QuibEnvironment::CreateMainForm()

@@ -1,18 +1,15 @@
 #pragma once
-// The setting of every test of the main window: a program directory of its own
-// with the logo bitmap, the application's executable placed in it, scripted boxes
-// and dialogs, pauses that only count, and the stand-ins of the outside programs
-// first on the PATH (COMSPEC names the interpreter stand-in).
-#include <gtest/gtest.h>
-
+// The setting of every test of the main window: the program environment, with the
+// JAR32 stand-in logging its starts into the program directory and none of the
+// variables its runs read.
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/testing/program_environment.h"
 #include "quib/window/main.h"
-#include "vcl/testing/scripted_interaction.h"
 
-class QuibEnvironment : public ::testing::Test {
+class QuibEnvironment : public ProgramEnvironment {
 protected:
     QuibEnvironment();
     ~QuibEnvironment() override;
@@ -22,21 +19,12 @@ protected:
     // Frees FormMain without closing it (QuibClose does not run).
     void FreeMainForm();
 
-    std::filesystem::path ProgramDirectory() const { return programDirectory_; }
     // The lines the JAR32 stand-in logged, one per start: the JAR_CFG_FILE field,
     // then the words it received, all separated by tabs.
     std::vector<std::string> Jar32Starts() const;
-    std::filesystem::path Jar32LogFile() const { return programDirectory_ / "jar32.log"; }
+    std::filesystem::path Jar32LogFile() const { return ProgramDirectory() / "jar32.log"; }
     // Forces the stand-in's exit code for the starts that follow.
     static void ForceJar32Exit(int code);
-
-    ScriptedInteractionScope Script;
-    int SleptMilliseconds = 0;
-
-private:
-    std::filesystem::path programDirectory_;
-    std::filesystem::path startFolder_;
-    std::string savedPath_;
 };
 
 // The same with the main window created before each test.

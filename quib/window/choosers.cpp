@@ -21,22 +21,6 @@ constexpr const char* kConsoleCustomColours[] = {
     "ColorM=000000FF", "ColorN=00FF00FF", "ColorO=0000FFFF", "ColorP=00FFFFFF",
 };
 
-using F = TFormMain;
-
-#define QUIB_HANDLER(name) {#name, &F::name}
-const std::pair<const char*, void (F::*)(TObject*)> ChooserHandlers[] = {
-    QUIB_HANDLER(edArchiveDblClick),         QUIB_HANDLER(edContentListDblClick),
-    QUIB_HANDLER(edListDblClick),            QUIB_HANDLER(edExcludeListDblClick),
-    QUIB_HANDLER(edFileDblClick),            QUIB_HANDLER(edCommentDblClick),
-    QUIB_HANDLER(edCommentFileDblClick),     QUIB_HANDLER(edPathDblClick),
-    QUIB_HANDLER(edSwapDblClick),            QUIB_HANDLER(edOutputDblClick),
-    QUIB_HANDLER(edWorkDblClick),            QUIB_HANDLER(edColourNormalDblClick),
-    QUIB_HANDLER(edColourErrorDblClick),     QUIB_HANDLER(edColourSignalDblClick),
-    QUIB_HANDLER(edColourCommentDblClick),   QUIB_HANDLER(edColourHighlightDblClick),
-    QUIB_HANDLER(buContentClick),            QUIB_HANDLER(buPathClick),
-};
-#undef QUIB_HANDLER
-
 // A cancelled dialog empties the edit.
 void ChooseFile(TFormMain& form, TEdit& edit, const char* filter)
 {
@@ -57,7 +41,16 @@ void ChooseColour(TFormMain& form, TEdit& edit)
 
 void TFormMain::RegisterChooserHandlers()
 {
-    for (const auto& [name, method] : ChooserHandlers) Handler(name, method);
+    Handlers(
+        VCL_HANDLER(edArchiveDblClick),         VCL_HANDLER(edContentListDblClick),
+        VCL_HANDLER(edListDblClick),            VCL_HANDLER(edExcludeListDblClick),
+        VCL_HANDLER(edFileDblClick),            VCL_HANDLER(edCommentDblClick),
+        VCL_HANDLER(edCommentFileDblClick),     VCL_HANDLER(edPathDblClick),
+        VCL_HANDLER(edSwapDblClick),            VCL_HANDLER(edOutputDblClick),
+        VCL_HANDLER(edWorkDblClick),            VCL_HANDLER(edColourNormalDblClick),
+        VCL_HANDLER(edColourErrorDblClick),     VCL_HANDLER(edColourSignalDblClick),
+        VCL_HANDLER(edColourCommentDblClick),   VCL_HANDLER(edColourHighlightDblClick),
+        VCL_HANDLER(buContentClick),            VCL_HANDLER(buPathClick));
 }
 
 // The filter index, the title and the initial folder stay as the dialog has them.

@@ -140,7 +140,7 @@ void LayOutAdvancedPage(TFormMain& f)
 
 void TFormMain::RegisterLayoutHandlers()
 {
-    Handler("FormResize", &TFormMain::FormResize);
+    Handlers(VCL_HANDLER(FormResize));
 }
 
 void TFormMain::FormResize(TObject*)

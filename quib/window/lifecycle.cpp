@@ -56,7 +56,7 @@ void TFormMain::QuibCreate(TObject*)
     ShowSplash();
     LoadQuib();
     startReads.stateFile = true;
-    if (AutoLoad->Checked()) LoadConfig(ExeDirectory + "Quib.QCF");
+    if (AutoLoad->Checked()) LoadConfig(ExeDirectory + DefaultConfigName);
     startReads.configuration = true;
     stChapter->SetRowCells(0, {"Chapter", "Flags", "Modified", "Created"});
     diSave->SetInitialDir(ExeDirectory);
@@ -74,7 +74,7 @@ void TFormMain::QuibClose(TObject*, TCloseAction&)
     const AnsiString switches = GetSwitch();
     SwitchSetsModified = SwitchSetsModified || SwitchSets[CurrentCommand] != switches;
     if (SwitchSetsModified) OfferToSaveSwitches(*this, switches);
-    if (AutoSave->Checked() && startReads.configuration) SaveConfig(ExeDirectory + "Quib.QCF");
+    if (AutoSave->Checked() && startReads.configuration) SaveConfig(ExeDirectory + DefaultConfigName);
     if (startReads.stateFile) SaveQuib();
 }
 
@@ -95,9 +95,9 @@ void TFormMain::laNuvMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 
 void TFormMain::RegisterLifecycleHandlers()
 {
-    Handler("QuibCreate", &TFormMain::QuibCreate);
-    Handler("QuibClose", &TFormMain::QuibClose);
-    Handler("Exit1Click", &TFormMain::Exit1Click);
-    Handler("About3Click", &TFormMain::About3Click);
-    Handler("laNuvMouseUp", &TFormMain::laNuvMouseUp);
+    Handlers(VCL_HANDLER(QuibCreate),
+             VCL_HANDLER(QuibClose),
+             VCL_HANDLER(Exit1Click),
+             VCL_HANDLER(About3Click),
+             VCL_HANDLER(laNuvMouseUp));
 }

@@ -277,6 +277,9 @@ extern AnsiString ConfigFileName;
 extern AnsiString ExeName;
 extern AnsiString ExeDirectory;
 extern const AnsiString ConfigVersion;
+// The configuration of the program directory: loaded at start and saved at close
+// when the options say so, and the one a run writes when no other is named.
+extern const AnsiString DefaultConfigName;
 extern AnsiString ShellName;
 extern int SortColumn;
 extern bool SortDescending;

@@ -14,6 +14,7 @@ AnsiString ConfigFileName;
 AnsiString ExeName;
 AnsiString ExeDirectory;
 const AnsiString ConfigVersion = "1.0.14";
+const AnsiString DefaultConfigName = "Quib.QCF";
 AnsiString ShellName;
 int SortColumn;
 bool SortDescending;

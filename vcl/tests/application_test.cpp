@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vcl/forms.h"
+#include "vcl/testing/fresh_application.h"
 #include "vcl/testing/scripted_interaction.h"
 #include "vcl/testing/case_names.h"
 
@@ -41,19 +42,6 @@ struct CloseCase {
 void PrintTo(const CloseCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
 
 // Each case gets an application of its own, since a run that ended stays ended.
-class FreshApplication {
-protected:
-    FreshApplication() : saved_(Application) { Application = new TApplication; }
-    ~FreshApplication()
-    {
-        delete Application;
-        Application = saved_;
-    }
-
-private:
-    TApplication* saved_;
-};
-
 class CloseActions : public FreshApplication, public ::testing::TestWithParam<CloseCase> {};
 
 TEST_P(CloseActions, DecideWhetherTheMainFormClosesAndTheRunEnds)

@@ -7,6 +7,7 @@
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
 #include "vcl/testing/scripted_interaction.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ struct EditCase {
     int caretAfter;
     std::string clipboardAfter;
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
 
 class EditKeys : public ::testing::Test {
 protected:
@@ -105,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CtrlInsertCopies", "abcd", 0, "", {kShiftEnd, kCtrlInsert}, "abcd", 0, 4, 4, "abcd"},
         EditCase{"ShiftInsertPastes", "ab", 0, "Z", {kShiftInsert}, "Zab", 1, 0, 1, "Z"},
         EditCase{"ShiftDeleteCuts", "abcd", 4, "", {kShiftLeft, kShiftDelete}, "abc", 3, 0, 3, "d"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 struct GuardedCase {
     const char* name;
@@ -116,6 +119,8 @@ struct GuardedCase {
     std::string textAfter;
     std::string clipboardAfter;
 };
+
+void PrintTo(const GuardedCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
 
 class GuardedEditKeys : public EditKeys, public ::testing::WithParamInterface<GuardedCase> {};
 
@@ -144,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardedCase{"APasteIsCutToTheMaximumLength", false, false, 6, {kCtrlV}, "XYabcd", "XYZ"},
                       GuardedCase{"APasteOverTheSelectionHasItsRoom", false, false, 5, {kShiftRight, kCtrlV},
                                   "XYbcd", "XYZ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(EditKeys, APasteChangesTheTextOnceAndTheKeyEventsStillRun)
 {

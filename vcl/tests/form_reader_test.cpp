@@ -49,9 +49,7 @@ public:
     {
         Field("box", box);
         Field("panel", panel);
-        Handler("boxClick", &TFixtureForm::boxClick);
-        Handler("formCreate", &TFixtureForm::formCreate);
-        Handler("keyUp", &TFixtureForm::keyUp);
+        Handlers(VCL_HANDLER(boxClick), VCL_HANDLER(formCreate), VCL_HANDLER(keyUp));
         vcl::RegisterFormResource("TFIXTUREFORM", text.c_str());
         text_ = text;
         LoadFromResource("TFIXTUREFORM");

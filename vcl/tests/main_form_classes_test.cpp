@@ -30,7 +30,7 @@ const char* const kResources[] = {
 
 std::string ResourceText(const std::string& name)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../resources" / name;
+    const auto path = std::filesystem::path(VCL_RESOURCES) / name;
     std::ifstream in(path);
     EXPECT_TRUE(in) << path;
     std::ostringstream text;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "qt_form_fixture.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ struct KindCase {
     const char* name;
     TBitBtnKind kind;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
 
 // The glyph as a string of its pixels, empty when there is none.
 QByteArray GlyphPixels(const QPushButton& button)
@@ -51,7 +54,7 @@ TEST_P(BitButtonGlyphTest, ShowsAGlyphOfItsOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BitButtonGlyphTest, testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(QtFormTest, ACustomBitButtonHasNoGlyphOfAKind)
 {

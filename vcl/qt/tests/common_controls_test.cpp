@@ -11,6 +11,7 @@
 #include "vcl/qt/date_formats.h"
 #include "vcl/qt/datetime_peers.h"
 #include "vcl/sysutils_dates.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ struct DisplayFormatCase {
     QString qtFormat;
 };
 
+void PrintTo(const DisplayFormatCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
 class DisplayFormatTest : public testing::TestWithParam<DisplayFormatCase> {};
 
 TEST_P(DisplayFormatTest, ShowsWhatFormatDateTimeWrites)
@@ -132,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayFormatCase{"OtherLettersStayLetters", "d x m", "d 'x' M"},
                     DisplayFormatCase{"MinutesAfterTheHour", "hh:mm:ss", "hh:mm:ss"},
                     DisplayFormatCase{"MinutesWrittenAsN", "h:nn", "h:mm"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(DateTimeTest, ModelTimesAreDaysSinceTheEndOf1899)
 {

@@ -6,6 +6,7 @@
 
 #include "vcl/qt/colors.h"
 #include "vcl/qt/fonts.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ struct DesignWidthCase {
     int designWidth;
 };
 
+void PrintTo(const DesignWidthCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
 class DesignWidthTest : public testing::TestWithParam<DesignWidthCase> {};
 
 TEST_P(DesignWidthTest, ATextTakesAboutTheWidthItWasLaidOutFor)
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesignWidthCase{"QuibTitleInArial", "Arial", -19, {}, "A powerful graphical shell for the Jar Archiver", 379},
         DesignWidthCase{"ConvertTitleInArial", "Arial", -18, {}, "A powerful graphical shell for the Jar Archiver",
                         362}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(FontsTest, ANegativeHeightIsTheCharacterHeightInPixels)
 {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "qt_form_fixture.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ struct LineEditCase {
     int shownCursor;
     QString clipboard;
 };
+
+void PrintTo(const LineEditCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
 
 class LineEditKeysTest : public QtFormTest, public testing::WithParamInterface<LineEditCase> {};
 
@@ -71,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineEditCase{"ShiftDeleteCuts",
                      {{Qt::Key_Home, Qt::ShiftModifier}, {Qt::Key_Delete, Qt::ShiftModifier}},
                      "", 0, 0, "", 0, "Ann"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 using LineEditEventsTest = QtFormTest;
 
