@@ -7,6 +7,7 @@
 #include "platform/process.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,8 +34,13 @@ void ReportError(int errorFd, int error) {
     (void)written;
 }
 
-// Runs in a forked child: only calls that are safe between fork and exec.
+// Runs in a forked child: only calls that are safe between fork and exec. The
+// program gets the default action of the file size signal back, which this
+// process ignores only so that its own writes report the failure.
 [[noreturn]] void ExecOrReport(const char* path, char* const argv[], int errorFd) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigaction(SIGXFSZ, &byDefault, nullptr);
     execv(path, argv);
     ReportError(errorFd, errno);
     _exit(127);
@@ -73,9 +79,19 @@ int ExitCode(int status) {
 // The caller waits for the program, so it shares this process's memory until the
 // program runs: nothing of a big process is copied, nor its pages marked for
 // copying on its next writes.
+// The program gets the default action of the file size signal back, as a detached
+// one does.
 StartResult SpawnAndWait(const std::string& path, char* const argv[]) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t byDefault;
+    sigemptyset(&byDefault);
+    sigaddset(&byDefault, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &byDefault);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int spawnError = posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ);
+    const int spawnError = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
     if (spawnError != 0) return {-1, StartError(spawnError)};
     int status = 0;
     const int waitError = WaitForStatus(pid, status);

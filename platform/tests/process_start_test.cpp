@@ -1,4 +1,5 @@
 #include "child_program.h"
+#include "platform/file_size_signal.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "scoped_variable.h"
@@ -122,6 +123,22 @@ TEST_F(ProcessStart, DetachedStartReturnsAtOnceAndLeavesNoChild) {
     while (!platform::CanOpenDenyingWrites(out)) platform::Sleep(10);
     EXPECT_EQ(ReadText(out), "done");
     EXPECT_FALSE(HasChildren());
+}
+
+// This process ignores the file size signal so that its writes fail instead of
+// ending it; a program it starts must not inherit that.
+TEST_F(ProcessStart, AStartedProgramGetsTheDefaultActionOfTheFileSizeSignal) {
+    struct sigaction before {};
+    sigaction(SIGXFSZ, nullptr, &before);
+    platform::IgnoreFileSizeSignal();
+    const std::string out = folder / "action";
+    for (const StartFunction start : kStarts) {
+        std::filesystem::remove(out);
+        ASSERT_EQ(start({kChild, "xfsz", out}).code, 0);
+        while (!platform::CanOpenDenyingWrites(out)) platform::Sleep(10);
+        EXPECT_EQ(ReadText(out), "default");
+    }
+    sigaction(SIGXFSZ, &before, nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 //   env NAME FILE    write the value of NAME to FILE; exit code 1 when NAME is unset
 //   canopen FILE     exit code 0 when FILE can be opened denying writes, else 1
 //   write FILE TEXT  write TEXT to FILE through an exclusive writer
+//   xfsz FILE        write "default" or "ignored": the action of the file size signal
 
 #include "platform/files.h"
 
@@ -50,9 +51,17 @@ int WriteExclusive(int, char** argv) {
     return writer.write(argv[3]) ? 0 : 1;
 }
 
+int ShowFileSizeSignal(int, char** argv) {
+    struct sigaction action {};
+    sigaction(SIGXFSZ, nullptr, &action);
+    platform::ExclusiveWriter writer(argv[2]);
+    return writer.write(action.sa_handler == SIG_IGN ? "ignored" : "default") ? 0 : 1;
+}
+
 constexpr Mode kModes[] = {
     {"words", 1, WriteWords},  {"exit", 1, Exit},       {"signal", 1, Signal},
     {"env", 2, ShowVariable},  {"canopen", 1, CanOpen}, {"write", 2, WriteExclusive},
+    {"xfsz", 1, ShowFileSizeSignal},
 };
 
 }  // namespace
