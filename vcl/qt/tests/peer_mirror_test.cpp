@@ -1,5 +1,6 @@
 // The widgets show what the model holds after code changes it.
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -10,6 +11,8 @@
 
 #include "qt_form_fixture.h"
 #include "vcl/qt/colors.h"
+#include "vcl/comctrls.h"
+#include "vcl/extctrls.h"
 
 namespace {
 
@@ -146,6 +149,36 @@ TEST_F(PeerMirrorTest, AControlMovedToAnotherParentTakesItsWidgetAlong)
     EXPECT_EQ(box->parentWidget(), vclqt::WidgetOf(*form->grChoice));
     EXPECT_EQ(box->geometry(), QRect(8, 70, 97, 17));
     EXPECT_TRUE(box->isVisible());
+}
+
+// A panel with a single border, as the file grid's header stands in one: the
+// header fills the client area inside the border and is clipped by it.
+TEST_F(PeerMirrorTest, ABorderedPanelHoldsItsChildrenInsideTheSunkenEdge)
+{
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form->taFirst);
+    panel->SetBevelOuter(bvNone);
+    panel->SetBorderStyle(bsSingle);
+    panel->SetBounds(10, 150, 200, 24);
+    auto* header = new THeaderControl(form.get());
+    header->SetParent(panel);
+    header->SetAlign(alNone);
+    header->SetBounds(0, 0, 300, 20);
+    QWidget* outer = vclqt::WidgetOf(*panel);
+    QWidget* inner = vclqt::WidgetOf(*header);
+    EXPECT_EQ(inner->mapTo(outer, QPoint(0, 0)), QPoint(2, 2));
+    EXPECT_EQ(inner->parentWidget()->geometry(), QRect(2, 2, 196, 20));
+    header->SetLeft(-50);
+    EXPECT_EQ(inner->mapTo(outer, QPoint(50, 0)), QPoint(2, 2));
+
+    QCoreApplication::processEvents();
+    const QImage picture = outer->grab().toImage();
+    const QPalette& palette = outer->palette();
+    EXPECT_EQ(picture.pixel(100, 0), palette.color(QPalette::Dark).rgb());
+    EXPECT_EQ(picture.pixel(100, 1), palette.color(QPalette::Shadow).rgb());
+    EXPECT_EQ(picture.pixel(100, 23), palette.color(QPalette::Light).rgb());
+    EXPECT_EQ(picture.pixel(0, 12), palette.color(QPalette::Dark).rgb());
+    EXPECT_EQ(picture.pixel(199, 12), palette.color(QPalette::Light).rgb());
 }
 
 }  // namespace
