@@ -6,13 +6,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "qt_form_fixture.h"
-#include "vcl/qt/colors.h"
 #include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
+#include "vcl/qt/colors.h"
+#include "vcl/qt/status_bar_peers.h"
 
 namespace {
 
@@ -96,6 +99,41 @@ TEST_F(PeerMirrorTest, TheStatusBarShowsItsSimpleTextInSingleTextModeOnly)
     EXPECT_EQ(WidgetOf<QStatusBar>(form->StatusBar1)->currentMessage(), "");
     form->StatusBar1->SetSimplePanel(true);
     EXPECT_EQ(WidgetOf<QStatusBar>(form->StatusBar1)->currentMessage(), "JAR32 a");
+}
+
+// Its face above a sunken panel across the bar, which holds the text; the grip of
+// the sizeable window fills the corner, and only a bar standing on the window has
+// one.
+TEST_F(PeerMirrorTest, TheStatusBarIsOneSunkenPanelWithTheWindowsSizeGrip)
+{
+    form->StatusBar1->SetSimplePanel(true);
+    form->StatusBar1->SetSimpleText("JAR32 a");
+    auto* bar = dynamic_cast<vclqt::StatusBarWidget*>(vclqt::WidgetOf(*form->StatusBar1));
+    ASSERT_NE(bar, nullptr);
+    const auto* grip = bar->findChild<QSizeGrip*>();
+    ASSERT_NE(grip, nullptr);
+    EXPECT_TRUE(grip->isVisible());
+    EXPECT_EQ(grip->geometry().right(), bar->width() - 1);
+    EXPECT_EQ(grip->geometry().bottom(), bar->height() - 1);
+    const QRect panel = bar->PanelRect();
+    EXPECT_EQ(panel, QRect(0, 2, grip->x(), bar->height() - 2));
+
+    QCoreApplication::processEvents();
+    const QImage picture = bar->grab().toImage();
+    const QPalette& palette = bar->palette();
+    const int middle = panel.center().x();
+    EXPECT_EQ(picture.pixel(middle, 0), palette.color(QPalette::Window).rgb());
+    EXPECT_EQ(picture.pixel(middle, panel.top()), palette.color(QPalette::Dark).rgb());
+    EXPECT_EQ(picture.pixel(middle, panel.bottom()), palette.color(QPalette::Light).rgb());
+    EXPECT_EQ(picture.pixel(panel.left(), panel.center().y()), palette.color(QPalette::Dark).rgb());
+    int darkest = 255;
+    for (int y = panel.top() + 1; y < panel.bottom(); ++y)
+        for (int x = panel.left() + 1; x < panel.left() + 40; ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    EXPECT_LT(darkest, 64);
+
+    form->StatusBar1->SetParent(form->paTop);
+    EXPECT_FALSE(grip->isVisible());
+    EXPECT_EQ(bar->PanelRect(), QRect(0, 2, bar->width(), bar->height() - 2));
 }
 
 TEST_F(PeerMirrorTest, MenuItemsFollowTheModel)
