@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSizeGrip>
@@ -110,8 +111,8 @@ TEST_F(PeerMirrorTest, TheStatusBarIsOneSunkenPanelWithTheWindowsSizeGrip)
     form->StatusBar1->SetSimpleText("JAR32 a");
     auto* bar = dynamic_cast<vclqt::StatusBarWidget*>(vclqt::WidgetOf(*form->StatusBar1));
     ASSERT_NE(bar, nullptr);
-    const auto* grip = bar->findChild<QSizeGrip*>();
-    ASSERT_NE(grip, nullptr);
+    const QPointer<QSizeGrip> grip = bar->findChild<QSizeGrip*>();
+    ASSERT_FALSE(grip.isNull());
     EXPECT_TRUE(grip->isVisible());
     EXPECT_EQ(grip->geometry().right(), bar->width() - 1);
     EXPECT_EQ(grip->geometry().bottom(), bar->height() - 1);
@@ -132,7 +133,7 @@ TEST_F(PeerMirrorTest, TheStatusBarIsOneSunkenPanelWithTheWindowsSizeGrip)
     EXPECT_LT(darkest, 64);
 
     form->StatusBar1->SetParent(form->paTop);
-    EXPECT_FALSE(grip->isVisible());
+    EXPECT_TRUE(grip.isNull() || !grip->isVisible());
     EXPECT_EQ(bar->PanelRect(), QRect(0, 2, bar->width(), bar->height() - 2));
 }
 
