@@ -26,6 +26,13 @@ bool HasSizeGrip(const TStatusBar& bar)
 
 }  // namespace
 
+// The bar itself repaints only where it would write a message, which leaves out
+// the start of the panel's text: a new text repaints the whole bar.
+StatusBarWidget::StatusBarWidget(QWidget* host) : QStatusBar(host)
+{
+    QObject::connect(this, &QStatusBar::messageChanged, this, [this] { update(); });
+}
+
 QRect StatusBarWidget::PanelRect() const
 {
     QRect panel = rect().adjusted(0, kTopMargin, 0, 0);

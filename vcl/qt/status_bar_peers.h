@@ -11,7 +11,7 @@ namespace vclqt {
 
 class StatusBarWidget : public QStatusBar {
 public:
-    using QStatusBar::QStatusBar;
+    explicit StatusBarWidget(QWidget* host);
     // The panel: the bar below its top margin, less the size grip.
     QRect PanelRect() const;
 

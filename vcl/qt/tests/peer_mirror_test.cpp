@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,18 @@
 namespace {
 
 using PeerMirrorTest = QtFormTest;
+
+// What the widget paints from the moment this watches it.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
 
 TEST_F(PeerMirrorTest, EveryControlSitsWhereTheModelPutsIt)
 {
@@ -135,6 +148,20 @@ TEST_F(PeerMirrorTest, TheStatusBarIsOneSunkenPanelWithTheWindowsSizeGrip)
     form->StatusBar1->SetParent(form->paTop);
     EXPECT_TRUE(grip.isNull() || !grip->isVisible());
     EXPECT_EQ(bar->PanelRect(), QRect(0, 2, bar->width(), bar->height() - 2));
+}
+
+// The text starts at the panel's left edge; a new text paints it from there.
+TEST_F(PeerMirrorTest, ANewStatusTextRepaintsTheWholePanel)
+{
+    form->StatusBar1->SetSimplePanel(true);
+    auto* bar = dynamic_cast<vclqt::StatusBarWidget*>(vclqt::WidgetOf(*form->StatusBar1));
+    ASSERT_NE(bar, nullptr);
+    QCoreApplication::processEvents();
+    PaintedRegion painted(*bar);
+    form->StatusBar1->SetSimpleText("JAR32.EXE l");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE((QRegion(bar->PanelRect()) - painted.region).isEmpty())
+        << "painted from x " << painted.region.boundingRect().x();
 }
 
 TEST_F(PeerMirrorTest, MenuItemsFollowTheModel)
