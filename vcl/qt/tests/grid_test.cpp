@@ -5,8 +5,6 @@
 #include <QTest>
 
 #include "qt_form_fixture.h"
-#include "vcl/comctrls.h"
-#include "vcl/extctrls.h"
 #include "vcl/grids.h"
 
 namespace {
@@ -133,15 +131,7 @@ TEST_F(GridTest, DraggingAColumnEdgeSetsTheColumnsWidth)
 // left edge. Each section stands over its column, edge on edge.
 TEST_F(GridTest, AHeaderInABorderedPanelStandsOverTheGridsColumns)
 {
-    auto* panel = new TPanel(form.get());
-    panel->SetParent(form->taThird);
-    panel->SetBevelOuter(bvNone);
-    panel->SetBorderStyle(bsSingle);
-    panel->SetBounds(0, 130, 300, 24);
-    auto* header = new THeaderControl(form.get());
-    header->SetParent(panel);
-    header->SetAlign(alNone);
-    header->SetBounds(0, 0, 400, 20);
+    THeaderControl* header = HeaderInBorderedPanel(form->taThird, 0, 130, 300, 400);
     auto* grid = new TStringGrid(form.get());
     grid->SetParent(form->taThird);
     grid->SetBounds(0, 157, 300, 60);

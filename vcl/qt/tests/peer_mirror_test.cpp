@@ -14,8 +14,6 @@
 #include <algorithm>
 
 #include "qt_form_fixture.h"
-#include "vcl/comctrls.h"
-#include "vcl/extctrls.h"
 #include "vcl/qt/colors.h"
 #include "vcl/qt/status_bar_peers.h"
 
@@ -221,16 +219,8 @@ TEST_F(PeerMirrorTest, AControlMovedToAnotherParentTakesItsWidgetAlong)
 // header fills the client area inside the border and is clipped by it.
 TEST_F(PeerMirrorTest, ABorderedPanelHoldsItsChildrenInsideTheSunkenEdge)
 {
-    auto* panel = new TPanel(form.get());
-    panel->SetParent(form->taFirst);
-    panel->SetBevelOuter(bvNone);
-    panel->SetBorderStyle(bsSingle);
-    panel->SetBounds(10, 150, 200, 24);
-    auto* header = new THeaderControl(form.get());
-    header->SetParent(panel);
-    header->SetAlign(alNone);
-    header->SetBounds(0, 0, 300, 20);
-    QWidget* outer = vclqt::WidgetOf(*panel);
+    THeaderControl* header = HeaderInBorderedPanel(form->taFirst, 10, 150, 200, 300);
+    QWidget* outer = vclqt::WidgetOf(*header->Parent());
     QWidget* inner = vclqt::WidgetOf(*header);
     EXPECT_EQ(inner->mapTo(outer, QPoint(0, 0)), QPoint(2, 2));
     EXPECT_EQ(inner->parentWidget()->geometry(), QRect(2, 2, 196, 20));
