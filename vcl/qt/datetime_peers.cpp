@@ -77,9 +77,9 @@ void DateTimePeer::ApplyStyle()
 // as the model holds it.
 TDateTime DateTimePeer::Edited(const QDateTime& value) const
 {
-    const TDateTime edited = FromQDateTime(value);
-    if (picker_.Kind() == dtkTime) return picker_.Date() + (edited - std::trunc(edited));
-    return std::trunc(edited) + picker_.Time();
+    const QDateTime held = ToQDateTime(picker_.DateTime());
+    if (picker_.Kind() == dtkTime) return FromQDateTime(QDateTime(held.date(), value.time()));
+    return FromQDateTime(QDateTime(value.date(), held.time()));
 }
 
 void DateTimePeer::ChangedByPerson(const QDateTime& value)
