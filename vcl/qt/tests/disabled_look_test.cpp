@@ -1,6 +1,5 @@
-// A disabled control's text is greyed the way the desktop greys it, whatever font
-// colour the control has, in every control family, and stays legible on a silver
-// face.
+// A disabled control's text is greyed whatever font colour the control has, in
+// every control family, in a grey that stays legible on a silver face.
 #include <QImage>
 #include <QTest>
 #include <algorithm>
