@@ -56,12 +56,18 @@ void TPanel::SetBorderStyle(TFormBorderStyle v)
     Realign();
 }
 
+int TPanel::BorderSize() const
+{
+    return borderStyle_ == bsSingle ? kSingleBorder : 0;
+}
+
 TRect TPanel::ClientRect() const
 {
-    int inset = borderWidth_ + (borderStyle_ == bsSingle ? kSingleBorder : 0);
+    int inset = borderWidth_;
     if (bevelOuter_ != bvNone) inset += bevelWidth_;
     if (bevelInner_ != bvNone) inset += bevelWidth_;
-    return {inset, inset, Width() - inset, Height() - inset};
+    const int border = 2 * BorderSize();
+    return {inset, inset, Width() - border - inset, Height() - border - inset};
 }
 
 // ---- TSplitter ----

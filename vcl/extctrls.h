@@ -21,10 +21,14 @@ public:
     void SetBorderWidth(int v);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment v);
-    // bsNone or bsSingle: a single border is a sunken edge of two pixels.
+    // bsNone or bsSingle: a single border is a sunken edge of two pixels around
+    // the client area, outside it as a window's frame is: the places of the
+    // children count from the client area's corner.
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle v);
-    // The area inside the border and bevels, where aligned children go.
+    int BorderSize() const;
+    // The area inside the bevels, where aligned children go, in the children's
+    // coordinates.
     TRect ClientRect() const override;
 
 private:

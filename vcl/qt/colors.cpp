@@ -34,4 +34,12 @@ TColor FromQColor(const QColor& color)
     return RGB(color.red(), color.green(), color.blue());
 }
 
+void UsePlatformDisabledText(QApplication& app)
+{
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, ToQColor(clGray));
+    app.setPalette(palette);
+}
+
 }  // namespace vclqt

@@ -32,20 +32,39 @@ QRect DrawBevel(QPainter& painter, const QRect& rect, TBevelCut cut, int width, 
 PanelPeer::PanelPeer(TPanel& panel, QWidget* host)
     : ControlPeer(panel, new PaintedWidget(host), ClickSource::Mouse),
       panel_(panel),
-      widget_(static_cast<PaintedWidget*>(Widget()))
+      widget_(static_cast<PaintedWidget*>(Widget())),
+      client_(new QWidget(widget_))
 {
     widget_->paint = Guarded([this](QPainter& p) { Paint(p); });
+    Input().Watch(*client_);
 }
 
 void PanelPeer::Update(Prop what)
 {
+    if (what == Prop::Style) PlaceClient();
     if (what == Prop::Caption || what == Prop::Style) widget_->update();
 }
 
+void PanelPeer::ApplyBounds()
+{
+    ControlPeer::ApplyBounds();
+    PlaceClient();
+}
+
+void PanelPeer::PlaceClient()
+{
+    const int border = panel_.BorderSize();
+    client_->setGeometry(widget_->rect().adjusted(border, border, -border, -border));
+}
+
+// The single border is the sunken edge of two pixels the platform draws around a
+// client area: shadow and dark shadow above and left, light and face below and
+// right.
 void PanelPeer::Paint(QPainter& painter)
 {
     const QPalette& palette = widget_->palette();
-    QRect r = DrawBevel(painter, widget_->rect(), panel_.BevelOuter(), panel_.BevelWidth(), palette);
+    if (panel_.BorderSize() > 0) qDrawWinPanel(&painter, widget_->rect(), palette, true);
+    QRect r = DrawBevel(painter, client_->geometry(), panel_.BevelOuter(), panel_.BevelWidth(), palette);
     const int border = panel_.BorderWidth();
     r = DrawBevel(painter, r.adjusted(border, border, -border, -border), panel_.BevelInner(), panel_.BevelWidth(), palette);
     painter.setPen(palette.color(QPalette::WindowText));

@@ -8,17 +8,23 @@
 
 namespace vclqt {
 
+// A panel's children stand in its client area, inside its single border, which
+// clips them.
 class PanelPeer : public ControlPeer {
 public:
     PanelPeer(TPanel& panel, QWidget* host);
+    QWidget* ChildHost() const override { return client_; }
 
 protected:
     void Update(Prop what) override;
+    void ApplyBounds() override;
 
 private:
+    void PlaceClient();
     void Paint(QPainter& painter);
     TPanel& panel_;
     PaintedWidget* widget_;
+    QWidget* client_;
 };
 
 class GroupBoxPeer : public ControlPeer {

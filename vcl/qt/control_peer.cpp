@@ -256,7 +256,7 @@ void ControlPeer::ApplyColor()
 }
 
 // The font colour is the text colour of an enabled control only: disabled, the
-// text is greyed the way the desktop greys it.
+// text takes the application's grey of disabled text.
 void ControlPeer::ApplyFont()
 {
     widget_->setFont(ToQFont(control_.Font()));

@@ -54,22 +54,39 @@ void DateTimePeer::ShowValue()
 }
 
 // A short date shows as the run time's short date format, the one DateToStr
-// writes, which stands for the locale's short date.
+// writes, which stands for the locale's short date. The editor keeps no part of
+// the value that its format leaves out (a date-only format drops the time of day,
+// a time-only one holds it to the one day it showed), so the value is shown anew
+// from the model in the new format, over the editor's whole range of days.
 void DateTimePeer::ApplyStyle()
 {
     const QLocale locale;
     QString format = ToQtDisplayFormat(ShortDateFormat);
     if (picker_.Kind() == dtkTime) format = locale.timeFormat(QLocale::ShortFormat);
     else if (picker_.DateFormat() == dfLong) format = locale.dateFormat(QLocale::LongFormat);
+    syncing_ = true;
     widget_->setDisplayFormat(format);
+    widget_->clearMinimumDateTime();
+    widget_->clearMaximumDateTime();
     widget_->setCalendarPopup(picker_.Kind() == dtkDate && picker_.DateMode() == dmComboBox);
+    syncing_ = false;
+    ShowValue();
+}
+
+// The person edits the part of the value the picker shows; the other part stays
+// as the model holds it.
+TDateTime DateTimePeer::Edited(const QDateTime& value) const
+{
+    const QDateTime held = ToQDateTime(picker_.DateTime());
+    if (picker_.Kind() == dtkTime) return FromQDateTime(QDateTime(held.date(), value.time()));
+    return FromQDateTime(QDateTime(value.date(), held.time()));
 }
 
 void DateTimePeer::ChangedByPerson(const QDateTime& value)
 {
     if (syncing_) return;
     ControlInput& input = Input();
-    picker_.UserSetDateTime(FromQDateTime(value));
+    picker_.UserSetDateTime(Edited(value));
     if (input.Control()) ShowValue();
 }
 

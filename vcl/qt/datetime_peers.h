@@ -20,6 +20,7 @@ protected:
 private:
     void ShowValue();
     void ApplyStyle();
+    TDateTime Edited(const QDateTime& value) const;
     void ChangedByPerson(const QDateTime& value);
 
     TDateTimePicker& picker_;

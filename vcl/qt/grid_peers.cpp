@@ -81,6 +81,19 @@ bool Has(const TStringGrid& grid, TGridOption option)
     return grid.Options().count(option) != 0;
 }
 
+// A column takes its width and the vertical grid line after it, a row its height
+// and the line below it, as the platform's grid draws them; the view draws its
+// lines inside its sections, so a section is the cell and its line.
+int ColumnLine(const TStringGrid& grid)
+{
+    return Has(grid, goVertLine) ? 1 : 0;
+}
+
+int RowLine(const TStringGrid& grid)
+{
+    return Has(grid, goHorzLine) ? 1 : 0;
+}
+
 }  // namespace
 
 // ---- GridModel ----
@@ -136,6 +149,10 @@ GridPeer::GridPeer(TStringGrid& grid, QWidget* host)
       model_(grid)
 {
     Input().Watch(*view_->viewport());
+    // The grid's single border is the platform's sunken edge of two pixels, so
+    // that its cells start where the form puts them: level with a header control
+    // that stands inside a bordered panel above the grid.
+    view_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     view_->setModel(&model_);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -180,7 +197,10 @@ void GridPeer::Update(Prop what)
     case Prop::ColWidths: ApplyColWidths(); break;
     case Prop::GridSelection: ShowCurrentCell(); break;
     case Prop::TopLeft: ShowTopLeft(); break;
-    case Prop::Style: ApplyStyle(); break;
+    case Prop::Style:
+        ApplyStyle();
+        ApplyColWidths();
+        break;
     default: break;
     }
     syncing_ = wasSyncing;
@@ -191,7 +211,7 @@ void GridPeer::ApplyStyle()
     view_->horizontalHeader()->setVisible(grid_.FixedRows() > 0);
     view_->verticalHeader()->setVisible(grid_.FixedCols() > 0);
     view_->verticalHeader()->setMinimumSectionSize(1);
-    view_->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight());
+    view_->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight() + RowLine(grid_));
     view_->horizontalHeader()->setSectionResizeMode(Has(grid_, goColSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
     view_->setSelectionBehavior(Has(grid_, goRowSelect) ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     view_->setShowGrid(Has(grid_, goHorzLine) || Has(grid_, goVertLine));
@@ -201,8 +221,8 @@ void GridPeer::ApplyStyle()
 void GridPeer::ApplyColWidths()
 {
     for (int c = grid_.FixedCols(); c < grid_.ColCount(); ++c)
-        view_->horizontalHeader()->resizeSection(c - grid_.FixedCols(), grid_.ColWidths(c));
-    if (grid_.FixedCols() > 0) view_->verticalHeader()->setFixedWidth(grid_.ColWidths(0));
+        view_->horizontalHeader()->resizeSection(c - grid_.FixedCols(), grid_.ColWidths(c) + ColumnLine(grid_));
+    if (grid_.FixedCols() > 0) view_->verticalHeader()->setFixedWidth(grid_.ColWidths(0) + ColumnLine(grid_));
 }
 
 void GridPeer::ShowCurrentCell()
@@ -235,7 +255,7 @@ void GridPeer::ScrolledByPerson()
 
 void GridPeer::ColumnSizedByPerson(int section, int width)
 {
-    if (!syncing_) grid_.SetColWidths(section + grid_.FixedCols(), width);
+    if (!syncing_) grid_.SetColWidths(section + grid_.FixedCols(), width - ColumnLine(grid_));
 }
 
 }  // namespace vclqt

@@ -5,6 +5,7 @@
 
 #include "vcl/clipbrd.h"
 #include "vcl/forms.h"
+#include "vcl/qt/colors.h"
 #include "vcl/qt/cursors.h"
 #include "vcl/qt/fonts.h"
 #include "vcl/qt/qt_interaction.h"
@@ -16,6 +17,7 @@ void Install(QApplication& app)
 {
     // Only the model ends the program: closing its main form terminates it.
     app.setQuitOnLastWindowClosed(false);
+    UsePlatformDisabledText(app);
     Application->SetInteraction(std::make_unique<QtInteraction>());
     SetTextMeasurer(MeasureText);
     SetClipboardStore({[] { return FromQString(QGuiApplication::clipboard()->text()); },

@@ -60,18 +60,4 @@ void TabSheetPeer::Update(Prop what)
     if (auto* pages = dynamic_cast<PageControlPeer*>(sheet_.PageControl()->Peer())) pages->RefreshTabs();
 }
 
-StatusBarPeer::StatusBarPeer(TStatusBar& bar, QWidget* host)
-    : ControlPeer(bar, new QStatusBar(host), ClickSource::Mouse), bar_(bar), widget_(static_cast<QStatusBar*>(Widget()))
-{
-    widget_->setSizeGripEnabled(false);
-}
-
-// Without panels of its own, the bar shows text only in its single-text mode.
-void StatusBarPeer::Update(Prop what)
-{
-    if (what != Prop::StatusText) return;
-    if (bar_.SimplePanel()) widget_->showMessage(ToQString(bar_.SimpleText()));
-    else widget_->clearMessage();
-}
-
 }  // namespace vclqt

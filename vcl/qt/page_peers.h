@@ -1,7 +1,6 @@
 #pragma once
-// The page control with its tab row, its tab sheets, and the status bar. The
-// sheets are the model's controls placed by its geometry; the tab row only picks.
-#include <QStatusBar>
+// The page control with its tab row and its tab sheets. The sheets are the
+// model's controls placed by its geometry; the tab row only picks.
 #include <QTabWidget>
 #include <vector>
 
@@ -38,18 +37,6 @@ protected:
 
 private:
     TTabSheet& sheet_;
-};
-
-class StatusBarPeer : public ControlPeer {
-public:
-    StatusBarPeer(TStatusBar& bar, QWidget* host);
-
-protected:
-    void Update(Prop what) override;
-
-private:
-    TStatusBar& bar_;
-    QStatusBar* widget_;
 };
 
 }  // namespace vclqt

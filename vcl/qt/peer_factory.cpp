@@ -19,6 +19,7 @@
 #include "vcl/qt/picture_peers.h"
 #include "vcl/qt/richedit_peers.h"
 #include "vcl/qt/splitter_peers.h"
+#include "vcl/qt/status_bar_peers.h"
 #include "vcl/qt/updown_peers.h"
 
 namespace vclqt {

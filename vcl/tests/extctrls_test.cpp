@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -73,6 +74,14 @@ TEST(Splitter, AMoveThatChangesNothingIsNoMove)
     EXPECT_EQ(layout.moves, 1);
 }
 
+// Left, top, width and height.
+using Place = std::array<int, 4>;
+
+Place Bounds(const TControl& c)
+{
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
+
 TEST(Panel, ASingleBorderTakesTwoPixelsOnEachSide)
 {
     TPanel panel(nullptr);
@@ -80,9 +89,32 @@ TEST(Panel, ASingleBorderTakesTwoPixelsOnEachSide)
     panel.SetBounds(0, 0, 491, 24);
     panel.SetBorderStyle(bsSingle);
     const TRect client = panel.ClientRect();
-    EXPECT_EQ(client.Left, 2);
+    EXPECT_EQ(client.Left, 0);
+    EXPECT_EQ(client.Top, 0);
     EXPECT_EQ(client.Width(), 487);
     EXPECT_EQ(client.Height(), 20);
+}
+
+// The children's places count from inside the border, whether the form gives
+// them or the alignment does.
+TEST(Panel, ChildrenOfABorderedPanelStandInsideTheBorder)
+{
+    TPanel panel(nullptr);
+    panel.SetBevelOuter(bvNone);
+    panel.SetBounds(0, 0, 491, 24);
+    panel.SetBorderStyle(bsSingle);
+    TPanel top(nullptr);
+    top.SetParent(&panel);
+    top.SetBounds(0, 0, 100, 8);
+    top.SetAlign(alTop);
+    TPanel rest(nullptr);
+    rest.SetParent(&panel);
+    rest.SetAlign(alClient);
+    EXPECT_EQ(Bounds(top), (Place{0, 0, 487, 8}));
+    EXPECT_EQ(Bounds(rest), (Place{0, 8, 487, 12}));
+    panel.SetBevelOuter(bvRaised);
+    EXPECT_EQ(Bounds(top), (Place{1, 1, 485, 8}));
+    EXPECT_EQ(Bounds(rest), (Place{1, 9, 485, 10}));
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "qt_form_fixture.h"
+#include "qt_printers.h"
 #include "vcl/qt/date_formats.h"
 #include "vcl/qt/datetime_peers.h"
 #include "vcl/sysutils_dates.h"
@@ -105,6 +107,86 @@ TEST_F(CommonControlsTest, TheDatePickerShowsTheShortDateAsDateToStrWritesIt)
     EXPECT_EQ(edit->text(), "7/24/1998");
     EXPECT_EQ(edit->text().toStdString(), DateToStr(form->dtDay->Date()));
 }
+
+// A change of the picker's kind or format, made while it holds a time of day that
+// its date view does not show.
+struct PickerStyleCase {
+    const char* name;
+    std::function<void(TDateTimePicker&)> change;
+};
+
+void PrintTo(const PickerStyleCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
+class PickerStyleTest : public CommonControlsTest, public testing::WithParamInterface<PickerStyleCase> {
+protected:
+    // The widget shows the model's value in its own display format: its day, or
+    // its time of day.
+    void ExpectShowsTheModel(const QDateTimeEdit& edit) const
+    {
+        const QDateTime held = vclqt::ToQDateTime(form->dtDay->DateTime());
+        if (form->dtDay->Kind() == dtkTime) EXPECT_EQ(edit.time(), held.time());
+        else EXPECT_EQ(edit.date(), held.date());
+        EXPECT_EQ(edit.text(), held.toString(edit.displayFormat()));
+    }
+};
+
+TEST_P(PickerStyleTest, ShowsTheValueItHoldsAfterTheChange)
+{
+    auto* edit = WidgetOf<QDateTimeEdit>(form->dtDay);
+    form->dtDay->SetDateTime(EncodeDate(2026, 12, 15) + EncodeTime(23, 59, 59, 0));
+    GetParam().change(*form->dtDay);
+    ExpectShowsTheModel(*edit);
+    form->dtDay->SetDateTime(EncodeDate(2027, 2, 3) + EncodeTime(8, 15, 30, 0));
+    ExpectShowsTheModel(*edit);
+    EXPECT_TRUE(form->log.empty());
+}
+
+// The person edits the part the picker shows; the part it does not show stays as
+// the model holds it.
+TEST_P(PickerStyleTest, ThePersonsChangeKeepsThePartNotShown)
+{
+    auto* edit = WidgetOf<QDateTimeEdit>(form->dtDay);
+    const TDateTime day = EncodeDate(2026, 12, 15);
+    const TDateTime time = EncodeTime(23, 59, 59, 0);
+    form->dtDay->SetDateTime(day + time);
+    GetParam().change(*form->dtDay);
+    if (form->dtDay->Kind() == dtkTime) {
+        edit->setTime(QTime(7, 30, 0));
+        EXPECT_DOUBLE_EQ(form->dtDay->DateTime(), day + EncodeTime(7, 30, 0, 0));
+    } else {
+        edit->setDate(QDate(2027, 1, 4));
+        EXPECT_DOUBLE_EQ(form->dtDay->DateTime(), EncodeDate(2027, 1, 4) + time);
+    }
+    ExpectShowsTheModel(*edit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PickerStyleTest,
+    testing::Values(PickerStyleCase{"TimeKind", [](TDateTimePicker& p) { p.SetKind(dtkTime); }},
+                    PickerStyleCase{"BackToDateKind",
+                                    [](TDateTimePicker& p) {
+                                        p.SetKind(dtkTime);
+                                        p.SetKind(dtkDate);
+                                    }},
+                    PickerStyleCase{"DateKindAgainThenTime",
+                                    [](TDateTimePicker& p) {
+                                        p.SetKind(dtkDate);
+                                        p.SetKind(dtkTime);
+                                    }},
+                    PickerStyleCase{"LongDate", [](TDateTimePicker& p) { p.SetDateFormat(dfLong); }},
+                    PickerStyleCase{"TimeKindWithLongDate",
+                                    [](TDateTimePicker& p) {
+                                        p.SetDateFormat(dfLong);
+                                        p.SetKind(dtkTime);
+                                    }},
+                    PickerStyleCase{"UpDown", [](TDateTimePicker& p) { p.SetDateMode(dmUpDown); }},
+                    PickerStyleCase{"TimeKindWithUpDown",
+                                    [](TDateTimePicker& p) {
+                                        p.SetDateMode(dmUpDown);
+                                        p.SetKind(dtkTime);
+                                    }},
+                    PickerStyleCase{"ParseInput", [](TDateTimePicker& p) { p.SetParseInput(true); }}),
+    testing::PrintToStringParamName());
 
 struct DisplayFormatCase {
     const char* name;

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "qt_form_fixture.h"
+#include "vcl/grids.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ protected:
 
 using Log = std::vector<std::string>;
 
+// A column of the grid takes its width and the grid line after it; the view's
+// section is both.
+constexpr int kGridLine = 1;
+
 TEST_F(GridTest, TheViewReadsTheCellsWithTheFixedRowAsHeader)
 {
     EXPECT_EQ(view->model()->rowCount(), 3);
@@ -32,7 +37,7 @@ TEST_F(GridTest, TheViewReadsTheCellsWithTheFixedRowAsHeader)
     EXPECT_EQ(Shown(1, 0), "b.txt");
     EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), "Size");
     EXPECT_FALSE(view->verticalHeader()->isVisible());
-    EXPECT_EQ(view->horizontalHeader()->sectionSize(0), form->sgFile->ColWidths(0));
+    EXPECT_EQ(view->horizontalHeader()->sectionSize(0), form->sgFile->ColWidths(0) + kGridLine);
 }
 
 TEST_F(GridTest, ChangesByCodeReachTheView)
@@ -44,7 +49,7 @@ TEST_F(GridTest, ChangesByCodeReachTheView)
     EXPECT_EQ(Shown(0, 0), "c.txt");
     EXPECT_EQ(Shown(2, 0), "a.txt");
     EXPECT_EQ(Shown(4, 1), "60");
-    EXPECT_EQ(view->horizontalHeader()->sectionSize(0), 150);
+    EXPECT_EQ(view->horizontalHeader()->sectionSize(0), 150 + kGridLine);
 }
 
 TEST_F(GridTest, AClickPicksTheCellThroughTheModel)
@@ -117,8 +122,39 @@ TEST_F(GridTest, DestroyingAScrolledGridReportsNoScroll)
 
 TEST_F(GridTest, DraggingAColumnEdgeSetsTheColumnsWidth)
 {
-    view->horizontalHeader()->resizeSection(1, 77);
+    view->horizontalHeader()->resizeSection(1, 77 + kGridLine);
     EXPECT_EQ(form->sgFile->ColWidths(1), 77);
+}
+
+// The file grid's arrangement: a header control of sections one pixel wider
+// than the columns, in a panel with a single border, above a grid at the same
+// left edge. Each section stands over its column, edge on edge.
+TEST_F(GridTest, AHeaderInABorderedPanelStandsOverTheGridsColumns)
+{
+    THeaderControl* header = HeaderInBorderedPanel(form->taThird, 0, 130, 300, 400);
+    auto* grid = new TStringGrid(form.get());
+    grid->SetParent(form->taThird);
+    grid->SetBounds(0, 157, 300, 60);
+    grid->SetFixedRows(0);
+    grid->SetFixedCols(0);
+    grid->SetColCount(4);
+    for (int col = 0; col < 4; ++col) {
+        header->Sections().Add()->SetWidth(91);
+        grid->SetColWidths(col, 90);
+    }
+    QCoreApplication::processEvents();
+    QWidget* sheet = vclqt::WidgetOf(*form->taThird);
+    auto* sections = WidgetOf<QHeaderView>(header);
+    auto* columns = WidgetOf<QTableView>(grid);
+    ASSERT_NE(sections, nullptr);
+    ASSERT_NE(columns, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const int sectionLeft = sections->viewport()->mapTo(sheet, QPoint(sections->sectionViewportPosition(i), 0)).x();
+        const int columnLeft = columns->viewport()->mapTo(sheet, QPoint(columns->columnViewportPosition(i), 0)).x();
+        EXPECT_EQ(sectionLeft, columnLeft);
+        EXPECT_EQ(sections->sectionSize(i), columns->columnWidth(i));
+    }
 }
 
 }  // namespace

@@ -1,19 +1,37 @@
 // The widgets show what the model holds after code changes it.
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "qt_form_fixture.h"
 #include "vcl/qt/colors.h"
+#include "vcl/qt/status_bar_peers.h"
 
 namespace {
 
 using PeerMirrorTest = QtFormTest;
+
+// What the widget paints from the moment this watches it.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
 
 TEST_F(PeerMirrorTest, EveryControlSitsWhereTheModelPutsIt)
 {
@@ -95,6 +113,55 @@ TEST_F(PeerMirrorTest, TheStatusBarShowsItsSimpleTextInSingleTextModeOnly)
     EXPECT_EQ(WidgetOf<QStatusBar>(form->StatusBar1)->currentMessage(), "JAR32 a");
 }
 
+// Its face above a sunken panel across the bar, which holds the text; the grip of
+// the sizeable window fills the corner, and only a bar standing on the window has
+// one.
+TEST_F(PeerMirrorTest, TheStatusBarIsOneSunkenPanelWithTheWindowsSizeGrip)
+{
+    form->StatusBar1->SetSimplePanel(true);
+    form->StatusBar1->SetSimpleText("JAR32 a");
+    auto* bar = dynamic_cast<vclqt::StatusBarWidget*>(vclqt::WidgetOf(*form->StatusBar1));
+    ASSERT_NE(bar, nullptr);
+    const QPointer<QSizeGrip> grip = bar->findChild<QSizeGrip*>();
+    ASSERT_FALSE(grip.isNull());
+    EXPECT_TRUE(grip->isVisible());
+    EXPECT_EQ(grip->geometry().right(), bar->width() - 1);
+    EXPECT_EQ(grip->geometry().bottom(), bar->height() - 1);
+    const QRect panel = bar->PanelRect();
+    EXPECT_EQ(panel, QRect(0, 2, grip->x(), bar->height() - 2));
+
+    QCoreApplication::processEvents();
+    const QImage picture = bar->grab().toImage();
+    const QPalette& palette = bar->palette();
+    const int middle = panel.center().x();
+    EXPECT_EQ(picture.pixel(middle, 0), palette.color(QPalette::Window).rgb());
+    EXPECT_EQ(picture.pixel(middle, panel.top()), palette.color(QPalette::Dark).rgb());
+    EXPECT_EQ(picture.pixel(middle, panel.bottom()), palette.color(QPalette::Light).rgb());
+    EXPECT_EQ(picture.pixel(panel.left(), panel.center().y()), palette.color(QPalette::Dark).rgb());
+    int darkest = 255;
+    for (int y = panel.top() + 1; y < panel.bottom(); ++y)
+        for (int x = panel.left() + 1; x < panel.left() + 40; ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    EXPECT_LT(darkest, 64);
+
+    form->StatusBar1->SetParent(form->paTop);
+    EXPECT_TRUE(grip.isNull() || !grip->isVisible());
+    EXPECT_EQ(bar->PanelRect(), QRect(0, 2, bar->width(), bar->height() - 2));
+}
+
+// The text starts at the panel's left edge; a new text paints it from there.
+TEST_F(PeerMirrorTest, ANewStatusTextRepaintsTheWholePanel)
+{
+    form->StatusBar1->SetSimplePanel(true);
+    auto* bar = dynamic_cast<vclqt::StatusBarWidget*>(vclqt::WidgetOf(*form->StatusBar1));
+    ASSERT_NE(bar, nullptr);
+    QCoreApplication::processEvents();
+    PaintedRegion painted(*bar);
+    form->StatusBar1->SetSimpleText("JAR32.EXE l");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE((QRegion(bar->PanelRect()) - painted.region).isEmpty())
+        << "painted from x " << painted.region.boundingRect().x();
+}
+
 TEST_F(PeerMirrorTest, MenuItemsFollowTheModel)
 {
     QMenuBar* bar = vclqt::WidgetOf(*form)->findChild<QMenuBar*>();
@@ -146,6 +213,28 @@ TEST_F(PeerMirrorTest, AControlMovedToAnotherParentTakesItsWidgetAlong)
     EXPECT_EQ(box->parentWidget(), vclqt::WidgetOf(*form->grChoice));
     EXPECT_EQ(box->geometry(), QRect(8, 70, 97, 17));
     EXPECT_TRUE(box->isVisible());
+}
+
+// A panel with a single border, as the file grid's header stands in one: the
+// header fills the client area inside the border and is clipped by it.
+TEST_F(PeerMirrorTest, ABorderedPanelHoldsItsChildrenInsideTheSunkenEdge)
+{
+    THeaderControl* header = HeaderInBorderedPanel(form->taFirst, 10, 150, 200, 300);
+    QWidget* outer = vclqt::WidgetOf(*header->Parent());
+    QWidget* inner = vclqt::WidgetOf(*header);
+    EXPECT_EQ(inner->mapTo(outer, QPoint(0, 0)), QPoint(2, 2));
+    EXPECT_EQ(inner->parentWidget()->geometry(), QRect(2, 2, 196, 20));
+    header->SetLeft(-50);
+    EXPECT_EQ(inner->mapTo(outer, QPoint(50, 0)), QPoint(2, 2));
+
+    QCoreApplication::processEvents();
+    const QImage picture = outer->grab().toImage();
+    const QPalette& palette = outer->palette();
+    EXPECT_EQ(picture.pixel(100, 0), palette.color(QPalette::Dark).rgb());
+    EXPECT_EQ(picture.pixel(100, 1), palette.color(QPalette::Shadow).rgb());
+    EXPECT_EQ(picture.pixel(100, 23), palette.color(QPalette::Light).rgb());
+    EXPECT_EQ(picture.pixel(0, 12), palette.color(QPalette::Dark).rgb());
+    EXPECT_EQ(picture.pixel(199, 12), palette.color(QPalette::Light).rgb());
 }
 
 }  // namespace

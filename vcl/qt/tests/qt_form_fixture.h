@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "fixture_form.h"
+#include "vcl/comctrls.h"
+#include "vcl/extctrls.h"
 #include "vcl/qt/install.h"
 
 class QtFormTest : public testing::Test {
@@ -39,6 +41,23 @@ protected:
         QTest::keyClick(edit, Qt::Key_End);
         form->log.clear();
         return edit;
+    }
+
+    // A header control of the given width in a panel with a single border, 24
+    // high as the file grid's, at left and top of the sheet; the panel is the
+    // header's parent.
+    THeaderControl* HeaderInBorderedPanel(TWinControl* sheet, int left, int top, int width, int headerWidth)
+    {
+        auto* panel = new TPanel(form.get());
+        panel->SetParent(sheet);
+        panel->SetBevelOuter(bvNone);
+        panel->SetBorderStyle(bsSingle);
+        panel->SetBounds(left, top, width, 24);
+        auto* header = new THeaderControl(form.get());
+        header->SetParent(panel);
+        header->SetAlign(alNone);
+        header->SetBounds(0, 0, headerWidth, 20);
+        return header;
     }
 
     std::unique_ptr<TFixtureForm> form;
