@@ -86,8 +86,8 @@ struct ListedFiles {
 
 class FileEntryList {
 public:
-    // A list whose texts pass kTextLimit nowhere; a smaller limit lets a test meet
-    // it with a small listing.
+    // A list holds up to kTextLimit bytes of text; a smaller limit lets a test meet
+    // the limit with a small listing.
     explicit FileEntryList(std::uint64_t textLimit = kTextLimit);
 
     // The texts of all entries: 7 per entry; entry k is texts 7k to 7k + 6.
