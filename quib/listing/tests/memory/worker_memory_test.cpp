@@ -79,18 +79,25 @@ const DumpCase kMemoryDumps[] = {
 
 class WorkerMemoryTest : public ::testing::TestWithParam<std::tuple<DumpCase, FailureCase>> {};
 
-TEST_P(WorkerMemoryTest, ReadsAsLineAfterLine) {
-    const auto& [dump, failure] = GetParam();
-    const ScratchDump file(dump.text);
-    const std::vector<std::string> whole = ReadTexts(file.path, kLineAfterLine);
+// Every split, read while the workers' allocations fail, gives what reading line
+// after line gives.
+template <typename Read>
+void ExpectEverySplitAsLineAfterLine(unsigned failEvery, const Read& read) {
+    const std::vector<std::string> whole = read(kLineAfterLine);
     for (const SplitCase& split : kSplits) {
         std::vector<std::string> inPieces;
         {
-            const WorkerAllocationsFail failing(failure.every);
-            inPieces = ReadTexts(file.path, split.split);
+            const WorkerAllocationsFail failing(failEvery);
+            inPieces = read(split.split);
         }
         EXPECT_EQ(inPieces, whole) << split.name;
     }
+}
+
+TEST_P(WorkerMemoryTest, ReadsAsLineAfterLine) {
+    const auto& [dump, failure] = GetParam();
+    const ScratchDump file(dump.text);
+    ExpectEverySplitAsLineAfterLine(failure.every, [&file](const DumpSplit& split) { return ReadTexts(file.path, split); });
 }
 
 // The listing of lines that each end in a break, with the message that stopped it.
@@ -109,15 +116,7 @@ std::vector<std::string> ReadInPieces(const std::string& lines, const DumpSplit&
 // read on the listing's.
 TEST_P(WorkerMemoryTest, PiecesReadAsLineAfterLine) {
     const auto& [dump, failure] = GetParam();
-    const std::vector<std::string> whole = ReadInPieces(dump.text, kLineAfterLine);
-    for (const SplitCase& split : kSplits) {
-        std::vector<std::string> inPieces;
-        {
-            const WorkerAllocationsFail failing(failure.every);
-            inPieces = ReadInPieces(dump.text, split.split);
-        }
-        EXPECT_EQ(inPieces, whole) << split.name;
-    }
+    ExpectEverySplitAsLineAfterLine(failure.every, [&dump](const DumpSplit& split) { return ReadInPieces(dump.text, split); });
 }
 
 std::string MemoryCaseName(const ::testing::TestParamInfo<std::tuple<DumpCase, FailureCase>>& info) {
