@@ -1,6 +1,7 @@
 #pragma once
 // The listing dump read one line at a time: sections ARCHIVE, CHAPTER=n and
 // FILE=name, each followed by its properties indented by two blanks.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -6,9 +6,7 @@
 // A reader that does not can hand on exactly the values it set (CarryOn), and its
 // sums, as if its lines had been read after those before them.
 #include <cstdint>
-#include <optional>
 #include <utility>
-#include <vector>
 
 #include "quib/listing/archive_listing.h"
 #include "quib/listing/dump_sums.h"
@@ -24,7 +22,9 @@ struct ChapterRange {
 };
 
 // The carried values, each with a mark of its own; the scratch row's cells take
-// one place each, from Cells on, in column order.
+// one place each, from Cells on, in column order. A line reaches no carried value
+// but through its place, and CarryOn goes over every place, so whatever a piece's
+// lines set is handed on, and whatever they read unset is a dependency.
 enum class Place : unsigned { Section, Value, Details, Chapters, CurrentChapterRow, ChapterRow, Range, Cells };
 inline constexpr unsigned kPlaceCount = static_cast<unsigned>(Place::Cells) + kFileColumnCount;
 constexpr Place CellPlace(int column) { return static_cast<Place>(static_cast<unsigned>(Place::Cells) + static_cast<unsigned>(column)); }
