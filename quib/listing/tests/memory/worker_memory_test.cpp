@@ -18,7 +18,7 @@ namespace {
 std::atomic<bool> armed = false;
 std::atomic<std::thread::id> armingThread;
 std::atomic<unsigned> workerAllocations = 0;
-unsigned failEvery = 1;
+std::atomic<unsigned> failEvery = 1;
 
 bool WorkerAllocationFails() {
     if (!armed.load() || std::this_thread::get_id() == armingThread.load()) return false;
@@ -115,8 +115,9 @@ std::vector<std::string> ReadInPieces(const std::string& lines, const DumpSplit&
 // The pieces alone, their lines in memory: a piece whose reader found no memory is
 // read on the listing's.
 TEST_P(WorkerMemoryTest, PiecesReadAsLineAfterLine) {
-    const auto& [dump, failure] = GetParam();
-    ExpectEverySplitAsLineAfterLine(failure.every, [&dump](const DumpSplit& split) { return ReadInPieces(dump.text, split); });
+    const std::string& lines = std::get<0>(GetParam()).text;
+    ExpectEverySplitAsLineAfterLine(std::get<1>(GetParam()).every,
+                                    [&lines](const DumpSplit& split) { return ReadInPieces(lines, split); });
 }
 
 std::string MemoryCaseName(const ::testing::TestParamInfo<std::tuple<DumpCase, FailureCase>>& info) {
