@@ -46,7 +46,8 @@ public:
     // here when moved by the returned offset. Texts that all stand in one block
     // and fit in what this pool's last block has left are copied there; any others
     // keep their blocks, which follow this pool's, and this pool's last block takes
-    // no more texts. Past the limit: std::length_error, and neither pool changes.
+    // no more texts. Other is left empty, and views of its texts end with it. Past
+    // the limit: std::length_error, and neither pool changes.
     std::uint64_t Append(TextPool&& other);
     std::string_view View(TextRef ref) const {
         if (ref.Length() == 0) return {};
