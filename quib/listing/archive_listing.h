@@ -42,8 +42,10 @@ struct ArchiveListing {
     // The file being read (the file grid's first row while the dump is read); a
     // property missing from a FILE block keeps the previous file's text here.
     FileRow scratch;
-    int fileCount = 0;            // the "CREATED" properties of FILE blocks
-    std::int64_t totalSize = 0;   // the "SIZE" values, once per file
+    // The "CREATED" properties of FILE blocks, and the sum of the "SIZE" values,
+    // once per file; each stops at the highest or lowest value of its type.
+    int fileCount = 0;
+    std::int64_t totalSize = 0;
     // The conversion error's message when a bad integer stopped the listing at its
     // line; empty when the dump was read to its end.
     AnsiString error;

@@ -27,18 +27,18 @@ public:
     // without a conversion; 0 for any other cell.
     std::uint64_t DigitsKey() const;
     // The same cell after its pool's texts moved by `by` (TextPool::Append).
-    DateCell MovedBy(std::uint32_t by) const { return HoldsDigits() ? *this : FromRef(Ref().MovedBy(by)); }
+    DateCell MovedBy(std::uint64_t by) const { return HoldsDigits() ? *this : FromRef(Ref().MovedBy(by)); }
 
 private:
-    // The digits with this bit set; a text's reference without it.
+    // The digits with this bit set; a text's reference, which leaves it clear, without it.
     static constexpr std::uint64_t kDigitsBit = std::uint64_t{1} << 63;
 
     explicit DateCell(std::uint64_t bits) : bits_(bits) {}
-    static DateCell FromRef(TextRef ref) { return DateCell(std::uint64_t{ref.length} << 32 | ref.offset); }
+    static DateCell FromRef(TextRef ref) { return DateCell(ref.bits); }
     bool HoldsDigits() const { return (bits_ & kDigitsBit) != 0; }
     std::uint64_t Digits() const { return bits_ & ~kDigitsBit; }
     DateTimePieces Pieces() const;
-    TextRef Ref() const { return {static_cast<std::uint32_t>(bits_), static_cast<std::uint32_t>(bits_ >> 32)}; }
+    TextRef Ref() const { return {bits_}; }
 
     std::uint64_t bits_;
 };

@@ -20,7 +20,8 @@ std::size_t LoadFromStream(std::istream& in, std::span<char> into) {
 // The dump file loaded on as many tasks as its pieces are read on, each task its
 // share of a block through a stream of its own. What the tasks did not load, the
 // dump's own stream loads: a small dump, the last bytes, or a share that a task
-// could not read, so a failure to read ends the dump where it would have ended.
+// could not read or found no memory for, so a failure to read ends the dump where
+// it would have ended and a task short of memory ends nothing.
 class DumpFileLoad {
 public:
     DumpFileLoad(const AnsiString& path, std::istream& in, const DumpSplit& split)
@@ -48,9 +49,13 @@ private:
         RunTasks(static_cast<int>(tasks), [&](int task) {
             const std::size_t from = static_cast<std::size_t>(task) * share;
             if (from >= into.size()) return;
-            std::ifstream part(path_, std::ios::binary);
-            part.seekg(static_cast<std::streamoff>(offset_ + from));
-            loaded[static_cast<std::size_t>(task)] = LoadFromStream(part, into.subspan(from, std::min(share, into.size() - from)));
+            try {
+                std::ifstream part(path_, std::ios::binary);
+                part.seekg(static_cast<std::streamoff>(offset_ + from));
+                loaded[static_cast<std::size_t>(task)] = LoadFromStream(part, into.subspan(from, std::min(share, into.size() - from)));
+            } catch (...) {
+                // A share not loaded is loaded by the dump's own stream.
+            }
         });
         std::size_t total = 0;
         for (const std::size_t bytes : loaded) {
@@ -68,11 +73,6 @@ private:
 };
 
 }  // namespace
-
-void ForEachDumpRead(std::istream& in, const std::function<void(std::string_view)>& read) {
-    ForEachDumpBlock([&in](std::span<char> into) { return LoadFromStream(in, into); }, kDefaultDumpSplit.blockSize,
-                     [&read](std::span<const char> lines) { ReadsOfLines(lines, read); }, read);
-}
 
 DumpSplit DefaultDumpSplit() {
     DumpSplit split = kDefaultDumpSplit;

@@ -1,16 +1,10 @@
 #pragma once
 // The listing dump file "Quib.DMP" read into a listing.
-#include <functional>
-#include <istream>
 #include <optional>
-#include <string_view>
 
 #include "quib/listing/archive_listing.h"
 #include "quib/listing/dump_pieces.h"
 #include "quib/listing/file_entries.h"
-
-// The stream's text as the dump's reads (dump_reads.h), taken in large blocks.
-void ForEachDumpRead(std::istream& in, const std::function<void(std::string_view)>& read);
 
 // Blocks of 16 MiB, pieces of at least 256 KiB.
 inline constexpr DumpSplit kDefaultDumpSplit{std::size_t{16} << 20, std::size_t{256} << 10, 1};

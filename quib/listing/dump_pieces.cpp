@@ -27,29 +27,32 @@ std::vector<std::size_t> PieceStarts(std::span<const char> lines, const DumpSpli
     return starts;
 }
 
-// A piece read on a reader of its own, with its own files. A piece its reader
-// cannot read alone (a bad number in it too) is read again, after the pieces
-// before it, on the listing's reader.
+// A piece read on a reader of its own, with its own files.
 struct DumpPiece {
     FileEntryList fileEntries;
     ListingDumpReader reader{fileEntries};
-    bool read = false;
-
-    void Read(std::span<const char> lines) {
-        try {
-            ReadsOfLines(lines, [this](std::string_view line) { reader.FeedLine(line); });
-            read = reader.StandsAlone();
-        } catch (...) {
-            read = false;
-        }
-    }
 };
+
+// The piece as its own reader read it; nothing when that reader could not read it
+// alone: it needs lines before it, or a number in it is bad, or memory ran short.
+// Such a piece is read again, after the pieces before it, on the listing's reader,
+// where what stops it is what stops reading line after line.
+std::unique_ptr<DumpPiece> ReadApart(std::span<const char> lines) {
+    try {
+        auto piece = std::make_unique<DumpPiece>();
+        ReadsOfLines(lines, [&piece](std::string_view line) { piece->reader.FeedLine(line); });
+        if (piece->reader.StandsAlone()) return piece;
+    } catch (...) {
+        // Read again on the listing's reader.
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 // The first piece goes to the listing's reader while the others are read apart;
-// then each run of them read alone joins the listing, and each of the others is
-// read on its reader in its turn.
+// then each run of them read alone joins the listing as far as its texts fit, and
+// each of the others is read on the listing's reader in its turn.
 void ReadLinesInPieces(ListingDumpReader& listing, std::span<const char> lines, const DumpSplit& split) {
     const std::vector<std::size_t> starts = PieceStarts(lines, split);
     const auto pieceText = [&](std::size_t piece) {
@@ -61,18 +64,13 @@ void ReadLinesInPieces(ListingDumpReader& listing, std::span<const char> lines, 
     RunTasks(static_cast<int>(starts.size()), [&](int task) {
         const auto piece = static_cast<std::size_t>(task);
         if (piece == 0) return ReadsOfLines(pieceText(0), feed);
-        pieces[piece] = std::make_unique<DumpPiece>();
-        pieces[piece]->Read(pieceText(piece));
+        pieces[piece] = ReadApart(pieceText(piece));
     });
-    std::vector<ListingDumpReader*> apart;
-    for (std::size_t piece = 1; piece <= starts.size(); ++piece) {
-        if (piece < starts.size() && pieces[piece]->read) {
-            apart.push_back(&pieces[piece]->reader);
-            continue;
-        }
-        listing.TakeOver(apart);
-        apart.clear();
-        if (piece < starts.size()) ReadsOfLines(pieceText(piece), feed);
+    std::vector<ListingDumpReader*> run;
+    for (std::size_t piece = 1; piece < starts.size();) {
+        run.clear();
+        for (std::size_t next = piece; next < starts.size() && pieces[next]; ++next) run.push_back(&pieces[next]->reader);
+        piece += listing.TakeOver(run);
+        if (piece < starts.size()) ReadsOfLines(pieceText(piece++), feed);
     }
 }
-

@@ -11,8 +11,8 @@
 static_assert(std::is_trivially_default_constructible_v<ListedFile>);
 
 void FileBlocks::push_back(const ListedFile& file) {
-    if ((size_ & kIndexMask) == 0) blocks_.push_back(std::make_unique_for_overwrite<ListedFile[]>(kBlockSize));
-    blocks_.back()[size_ & kIndexMask] = file;
+    reserve(size_ + 1);
+    (*this)[size_] = file;
     ++size_;
 }
 
@@ -32,9 +32,9 @@ int FileOfEntry(const FileBlocks& files, std::int64_t entry) {
 
 }  // namespace
 
-FileEntryList::FileEntryList() : store_(std::make_shared<ListedFiles>()) {}
+FileEntryList::FileEntryList(std::uint64_t textLimit) : store_(std::make_shared<ListedFiles>(textLimit)) {}
 
-void FileEntryList::Clear() { store_ = std::make_shared<ListedFiles>(); }
+void FileEntryList::Clear() { store_ = std::make_shared<ListedFiles>(store_->pool.Limit()); }
 
 void FileEntryList::AddFile(const FileTexts& texts, int firstChapter, int lastChapter) {
     const std::int64_t size = TextToIntIgnoringCommas(texts[colSize]);
@@ -49,10 +49,11 @@ void FileEntryList::AddFile(const FileTexts& texts, int firstChapter, int lastCh
     store_->entryCount += std::int64_t{lastChapter} - firstChapter + 1;
 }
 
-void FileBlocks::grow(std::size_t size) {
+void FileBlocks::reserve(std::size_t size) {
     while (blocks_.size() << kBlockBits < size) blocks_.push_back(std::make_unique_for_overwrite<ListedFile[]>(kBlockSize));
-    size_ = std::max(size_, size);
 }
+
+void FileBlocks::extend(std::size_t size) { size_ = std::max(size_, size); }
 
 namespace {
 
@@ -60,24 +61,34 @@ namespace {
 // entries move.
 struct Placing {
     std::size_t firstFile;
-    std::uint32_t movedTexts;
+    std::uint64_t movedTexts;
     std::int64_t entriesBefore;
 };
 
 }  // namespace
 
-void ListedFiles::Append(std::span<ListedFiles* const> others) {
-    std::vector<Placing> placings;
-    placings.reserve(others.size());
+// Where the files and texts of the others go is settled before the first is moved,
+// so a lack of memory leaves these files as they were.
+std::size_t ListedFiles::Append(std::span<ListedFiles* const> others) {
+    std::size_t taken = 0;
+    std::uint64_t text = 0;
     std::size_t size = files.size();
-    for (ListedFiles* other : others) {
-        placings.push_back({size, pool.Append(std::move(other->pool)), entryCount});
-        size += other->files.size();
-        entryCount += other->entryCount;
+    for (; taken < others.size() && pool.HasRoomFor(text + others[taken]->pool.Held()); ++taken) {
+        text += others[taken]->pool.Held();
+        size += others[taken]->files.size();
     }
-    files.grow(size);
-    RunTasks(static_cast<int>(others.size()), [&](int task) {
-        const ListedFiles& other = *others[static_cast<std::size_t>(task)];
+    const std::span<ListedFiles* const> appended = others.first(taken);
+    files.reserve(size);
+    std::vector<Placing> placings;
+    placings.reserve(taken);
+    std::int64_t entries = entryCount;
+    for (std::size_t first = files.size(); ListedFiles* other : appended) {
+        placings.push_back({first, pool.Append(std::move(other->pool)), entries});
+        first += other->files.size();
+        entries += other->entryCount;
+    }
+    RunTasks(static_cast<int>(taken), [&](int task) {
+        const ListedFiles& other = *appended[static_cast<std::size_t>(task)];
         const Placing& placing = placings[static_cast<std::size_t>(task)];
         for (std::size_t index = 0; index < other.files.size(); ++index) {
             ListedFile file = other.files[index];
@@ -87,13 +98,17 @@ void ListedFiles::Append(std::span<ListedFiles* const> others) {
             files[placing.firstFile + index] = file;
         }
     });
+    files.extend(size);
+    entryCount = entries;
+    return taken;
 }
 
-void FileEntryList::Append(std::span<FileEntryList* const> others) {
+std::size_t FileEntryList::Append(std::span<FileEntryList* const> others) {
     std::vector<ListedFiles*> stores;
     for (FileEntryList* other : others) stores.push_back(other->store_.get());
-    store_->Append(stores);
-    for (FileEntryList* other : others) other->Clear();
+    const std::size_t taken = store_->Append(stores);
+    for (FileEntryList* other : others.first(taken)) other->Clear();
+    return taken;
 }
 
 AnsiString FileEntryList::operator[](std::int64_t index) const {

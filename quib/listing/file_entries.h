@@ -37,8 +37,10 @@ struct ListedFile {
 class FileBlocks {
 public:
     void push_back(const ListedFile& file);
-    // Room for files up to size, to be written in place before they are read.
-    void grow(std::size_t size);
+    // Room for files up to size, to be written in place before extend counts them.
+    void reserve(std::size_t size);
+    // The files up to size, written in place since reserve.
+    void extend(std::size_t size);
     std::size_t size() const { return size_; }
     const ListedFile& operator[](std::size_t file) const { return blocks_[file >> kBlockBits][file & kIndexMask]; }
     ListedFile& operator[](std::size_t file) { return blocks_[file >> kBlockBits][file & kIndexMask]; }
@@ -55,6 +57,8 @@ private:
 // The files of one listing. Appending moves no file and no text, so a view taken of
 // a text stays valid while the files are in use.
 struct ListedFiles {
+    explicit ListedFiles(std::uint64_t textLimit) : pool(textLimit) {}
+
     TextPool pool;
     FileBlocks files;
     std::int64_t entryCount = 0;
@@ -74,29 +78,35 @@ struct ListedFiles {
     }
     const ListedFile& At(int file) const { return files[static_cast<std::size_t>(file)]; }
     // The files of each of others after these, in turn, their entries after these
-    // entries; the others are left without texts. The files are copied on several
-    // cores.
-    void Append(std::span<ListedFiles* const> others);
+    // entries, from the first as long as the pool has room for their texts; returns
+    // how many were taken, which are left without texts. The files are copied on
+    // several cores, and counted once they are all in place.
+    std::size_t Append(std::span<ListedFiles* const> others);
 };
 
 class FileEntryList {
 public:
-    FileEntryList();
+    // A list holds up to kTextLimit bytes of text; a smaller limit lets a test meet
+    // the limit with a small listing.
+    explicit FileEntryList(std::uint64_t textLimit = kTextLimit);
 
     // The texts of all entries: 7 per entry; entry k is texts 7k to 7k + 6.
     std::int64_t Count() const { return store_->entryCount * kFileColumnCount; }
     AnsiString operator[](std::int64_t index) const;
 
-    // A fresh, empty list; whoever still holds the files of the last one keeps them.
+    // A fresh, empty list of the same limit; whoever still holds the files of the
+    // last one keeps them.
     void Clear();
 
     // One entry per chapter from first to last, none when first > last. The size
     // text reads as the file grid reads it back (commas ignored, empty is 0); a text
-    // that does not raises EConvertError and adds nothing.
+    // that does not raises EConvertError and adds nothing. Texts past the limit
+    // raise std::length_error and add no file.
     void AddFile(const FileTexts& texts, int firstChapter, int lastChapter);
-    // The files of each of others after these, in turn, as if added here; the
-    // others are emptied.
-    void Append(std::span<FileEntryList* const> others);
+    // The files of each of others after these, in turn, as if added here, from the
+    // first as long as their texts fit; returns how many were taken, which are
+    // emptied.
+    std::size_t Append(std::span<FileEntryList* const> others);
 
     // The files in the order they were added, shared with whoever shows them.
     std::shared_ptr<const ListedFiles> Files() const { return store_; }

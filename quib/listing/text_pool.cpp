@@ -6,33 +6,42 @@
 
 namespace {
 
-constexpr const char* kPastReach = "The texts of the listing pass 4 GiB";
+constexpr const char* kPastLimit = "The texts of the listing pass 4 GiB";
 
 }  // namespace
 
 TextRef TextPool::Add(std::string_view text) {
     if (text.empty()) return {};
     if (text.size() > kBlockSize) throw std::length_error("A text of the listing is longer than a block");
+    if (!HasRoomFor(text.size())) throw std::length_error(kPastLimit);
     if (text.size() > kBlockSize - used_) {
-        if (blocks_.size() >= kMaxBlocks) throw std::length_error(kPastReach);
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlockSize));
         used_ = 0;
     }
-    const TextRef ref{static_cast<std::uint32_t>(((blocks_.size() - 1) << kBlockBits) + used_),
-                      static_cast<std::uint32_t>(text.size())};
+    const TextRef ref = TextRef::At(End(), text.size());
     std::memcpy(blocks_.back().get() + used_, text.data(), text.size());
     used_ += static_cast<std::uint32_t>(text.size());
+    held_ += text.size();
     return ref;
 }
 
-std::uint32_t TextPool::Append(TextPool&& other) {
+std::uint64_t TextPool::Append(TextPool&& other) {
     if (other.blocks_.empty()) return 0;
-    if (blocks_.size() + other.blocks_.size() > kMaxBlocks) throw std::length_error(kPastReach);
-    const auto moved = static_cast<std::uint32_t>(blocks_.size() << kBlockBits);
-    blocks_.insert(blocks_.end(), std::make_move_iterator(other.blocks_.begin()),
-                   std::make_move_iterator(other.blocks_.end()));
-    used_ = other.used_;
+    if (!HasRoomFor(other.held_)) throw std::length_error(kPastLimit);
+    std::uint64_t moved = 0;
+    if (other.blocks_.size() == 1 && !blocks_.empty() && other.used_ <= kBlockSize - used_) {
+        moved = End();
+        std::memcpy(blocks_.back().get() + used_, other.blocks_.front().get(), other.used_);
+        used_ += other.used_;
+    } else {
+        moved = std::uint64_t{blocks_.size()} << kBlockBits;
+        blocks_.insert(blocks_.end(), std::make_move_iterator(other.blocks_.begin()),
+                       std::make_move_iterator(other.blocks_.end()));
+        used_ = other.used_;
+    }
+    held_ += other.held_;
     other.blocks_.clear();
     other.used_ = kBlockSize;
+    other.held_ = 0;
     return moved;
 }

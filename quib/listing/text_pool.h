@@ -3,41 +3,76 @@
 // reference. A block is never moved, so a view of a stored text stays valid while
 // the pool lives; a listing's texts cost their characters and little more.
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+// The most text a listing holds: "The texts of the listing pass 4 GiB" past it.
+inline constexpr std::uint64_t kTextLimit = std::uint64_t{4} << 30;
+
 // TextRef{} is the empty text. A default-initialised reference holds nothing
 // defined, so that blocks of files can be allocated without being written.
 struct TextRef {
-    std::uint32_t offset;  // from the pool's start, over all blocks
-    std::uint32_t length;
+    static constexpr unsigned kLengthBits = 21;  // up to a block's length
+    static constexpr unsigned kOffsetBits = 42;  // the top bit is left clear for whoever packs a reference
+    static constexpr std::uint64_t kLengthMask = (std::uint64_t{1} << kLengthBits) - 1;
 
+    // The length in the low bits, above it the offset from the pool's start, over
+    // all blocks.
+    std::uint64_t bits;
+
+    static TextRef At(std::uint64_t offset, std::uint64_t length) { return {offset << kLengthBits | length}; }
+    std::uint64_t Offset() const { return bits >> kLengthBits; }
+    std::size_t Length() const { return static_cast<std::size_t>(bits & kLengthMask); }
     // The same text after its pool's texts moved by `by` within a larger pool.
-    TextRef MovedBy(std::uint32_t by) const { return length == 0 ? TextRef{} : TextRef{offset + by, length}; }
+    TextRef MovedBy(std::uint64_t by) const { return Length() == 0 ? TextRef{} : TextRef{bits + (by << kLengthBits)}; }
 };
+static_assert(TextRef::kLengthBits + TextRef::kOffsetBits < 64);
 
 class TextPool {
 public:
+    TextPool() = default;
+    // A pool that holds at most limit bytes of text; every listing's holds kTextLimit.
+    explicit TextPool(std::uint64_t limit) : limit_(limit) {}
+
     // Texts longer than a block are not taken: std::length_error. So is a text
-    // past the 4 GiB that a reference can reach.
+    // past the pool's limit.
     TextRef Add(std::string_view text);
-    // Takes over other's blocks after its own, as they stand: a reference of other
-    // finds its text here when moved by the returned offset. The block this pool was
-    // filling takes no more texts. Past 4 GiB in all: std::length_error.
-    std::uint32_t Append(TextPool&& other);
+    // Whether texts of so many bytes in all fit in this pool besides its own.
+    bool HasRoomFor(std::uint64_t bytes) const { return bytes <= limit_ - held_; }
+    std::uint64_t Held() const { return held_; }
+    std::uint64_t Limit() const { return limit_; }
+    // Takes over other's texts after its own: a reference of other finds its text
+    // here when moved by the returned offset. Texts that all stand in one block
+    // and fit in what this pool's last block has left are copied there; any others
+    // keep their blocks, which follow this pool's, and this pool's last block takes
+    // no more texts. Other is left empty, and views of its texts end with it. Past
+    // the limit: std::length_error, and neither pool changes.
+    std::uint64_t Append(TextPool&& other);
     std::string_view View(TextRef ref) const {
-        if (ref.length == 0) return {};
-        return {blocks_[ref.offset >> kBlockBits].get() + (ref.offset & kOffsetMask), ref.length};
+        if (ref.Length() == 0) return {};
+        const std::uint64_t offset = ref.Offset();
+        return {blocks_[offset >> kBlockBits].get() + (offset & kOffsetMask), ref.Length()};
     }
 
 private:
     static constexpr unsigned kBlockBits = 20;
     static constexpr std::uint32_t kBlockSize = std::uint32_t{1} << kBlockBits;
-    static constexpr std::uint32_t kOffsetMask = kBlockSize - 1;
-    static constexpr std::size_t kMaxBlocks = (std::uint64_t{std::numeric_limits<std::uint32_t>::max()} + 1) >> kBlockBits;
+    static constexpr std::uint64_t kOffsetMask = kBlockSize - 1;
+
+    // A block's unused end is less than the text that opened the next block, or
+    // than the texts of a pool taken over after it: those that came short of its
+    // end, or where they fill more than a block, the first block's with the text
+    // that opened the second. A listing takes over pools that took over none, so
+    // each text pays for at most two ends, and the references span at most three
+    // times the texts and a last block, far within their reach.
+    static_assert(kBlockSize <= TextRef::kLengthMask);
+    static_assert(3 * kTextLimit + kBlockSize < std::uint64_t{1} << TextRef::kOffsetBits);
+
+    std::uint64_t End() const { return (std::uint64_t{blocks_.size()} << kBlockBits) - (kBlockSize - used_); }
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::uint32_t used_ = kBlockSize;  // in the last block; a full block makes the first Add open one
+    std::uint64_t held_ = 0;
+    std::uint64_t limit_ = kTextLimit;
 };

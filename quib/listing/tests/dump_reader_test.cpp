@@ -60,6 +60,20 @@ const EntriesCase kEntriesCases[] = {
     {"attributes_before_range.dmp", {}, 0, 0, ""},
     {"big_sizes.dmp", {{"BIG", "3000000000", ".....", "", "", "", "1"}, {"HUGE", "5000000000", ".....", "", "", "", "1"}},
      0, 8000000000, ""},
+    // Sizes whose total passes the highest or the lowest a total can show: every
+    // file stays listed and the total stops at the limit it passed; a total that
+    // comes back within the limits is exact.
+    {"sizes_past_the_highest_total.dmp",
+     {{"BIG", "9223372036854775807", ".....", "", "", "", "1"}, {"BIGGER", "9223372036854775807", ".....", "", "", "", "1"},
+      {"LAST", "5", ".....", "", "", "", "1"}},
+     0, INT64_MAX, ""},
+    {"sizes_past_the_lowest_total.dmp",
+     {{"LOW", "-9223372036854775808", ".....", "", "", "", "1"}, {"LOWER", "-1", ".....", "", "", "", "1"}}, 0, INT64_MIN,
+     ""},
+    {"sizes_back_below_the_highest_total.dmp",
+     {{"BIG", "9223372036854775807", ".....", "", "", "", "1"}, {"ONE", "1", ".....", "", "", "", "1"},
+      {"BACK", "-2", ".....", "", "", "", "1"}},
+     0, INT64_MAX - 1, ""},
     // The listing stops at the bad line; what came before stays.
     {"bad_integer.dmp", {{"A", "1", ".....", "", "", "", "1"}}, 0, 1, "'12X' is not a valid integer value"},
     // An unknown section, and a line without "=", end the block: the properties up to

@@ -3,53 +3,14 @@
 // sums, chapters, the scratch row and the message that stops a listing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "quib/listing/dump_file.h"
-#include "quib/listing/tests/listing_texts.h"
-#include "vcl/testing/case_names.h"
+#include "quib/listing/dump_reads.h"
+#include "quib/listing/tests/split_dumps.h"
 
 namespace {
-
-struct SplitCase {
-    const char* name;
-    DumpSplit split;
-};
-
-void PrintTo(const SplitCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
-
-constexpr DumpSplit kLineAfterLine{std::size_t{1} << 20, std::size_t{1} << 20, 1};
-
-const SplitCase kSplits[] = {
-    {"SmallBlocksAPieceAtEveryFileLine", {64, 1, 8}},
-    {"BlocksOfAboutOneReadThreePieces", {300, 40, 3}},
-    {"OneBlockEightPieces", {std::size_t{1} << 20, 1, 8}},
-};
-
-std::vector<std::string> ReadTexts(const std::filesystem::path& dump, const DumpSplit& split) {
-    FileEntryList fileEntries;
-    const auto listing = ReadListingDump(dump.string(), fileEntries, split);
-    return listing ? ListingTexts(*listing, fileEntries) : std::vector<std::string>{"cannot be opened"};
-}
-
-// A dump file of the test's own, as the tests run side by side; removed at the end.
-struct ScratchDump {
-    std::filesystem::path path;
-
-    explicit ScratchDump(const std::string& text) {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "." + test->name() + ".dmp";
-        std::replace(name.begin(), name.end(), '/', '_');
-        path = std::filesystem::path(::testing::TempDir()) / name;
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    ~ScratchDump() { std::filesystem::remove(path); }
-};
 
 class DumpSplitTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -59,50 +20,6 @@ TEST_P(DumpSplitTest, EveryFixtureReadsAsLineAfterLine) {
             << fixture.path().filename();
     }
 }
-
-// Files in every shape a piece can meet: properties missing, so that texts and
-// ranges carry over from a file in an earlier piece; keys in lower case; empty
-// ranges; CR LF; a name longer than a read; a line without "="; chapters and an
-// unknown section among the files. A bad number or chapter can stop the listing
-// at a file far into the dump.
-std::string VariedDump(int files, int stopAt, const std::string& stopLine) {
-    std::string dump = "ARCHIVE=A.J\n  MAXCHAPTER=3\nCHAPTER=1\n  FLAGS=1\n";
-    for (int i = 0; i < files; ++i) {
-        const std::string n = std::to_string(i);
-        dump += i % 17 == 5 ? "file=f" + n + "\n" : "FILE=f" + n + (i % 23 == 3 ? std::string(400, 'x') : "") + "\n";
-        if (i % 7 != 1) dump += "  CREATED=2024-01-02 03:04:" + std::to_string(i % 60) + "\n";
-        if (i % 5 != 2) dump += "  MODIFIED=2024-13-02 03:04:05\n";
-        if (i % 9 != 4) dump += "  LASTACCESS=2024-01-0" + std::to_string(i % 10) + " 03:04:05\r\n";
-        if (i % 4 != 3) dump += (i % 8 == 1 ? "  size=" : "  SIZE=") + std::to_string(i * 1000) + "\n";
-        if (i % 11 != 6) dump += "  CHAPTERSRANGE=" + std::to_string(1 + i % 3) + "-" + std::to_string(2 + i % 2) + "\n";
-        if (i % 29 == 8) dump += "  ATTRIBUTES\n";
-        if (i == stopAt) dump += stopLine;
-        if (i % 13 != 12) dump += "  ATTRIBUTES=" + std::to_string(i % 32) + "\n";
-        if (i % 61 == 30) dump += "CHAPTER=2\n  FLAGS=3\n";
-        if (i % 67 == 40) dump += "\nOTHER=1\n  SIZE=5\n";
-    }
-    return dump;
-}
-
-// Files with every property, so that pieces stand alone, and now and then lines
-// of another kind after a file.
-std::string CompleteDump(int files, int every, const std::string& lines) {
-    std::string dump = "ARCHIVE=A.J\n  MAXCHAPTER=3\n";
-    for (int i = 0; i < files; ++i) {
-        dump += "FILE=F" + std::to_string(i) + "\n  CREATED=2024-01-02 03:04:05\n  MODIFIED=2024-01-02 03:04:06\n"
-                "  LASTACCESS=2024-01-02 03:04:07\n  SIZE=" + std::to_string(i) + "\n  CHAPTERSRANGE=1-2\n"
-                "  ATTRIBUTES=" + std::to_string(i % 32) + "\n";
-        if (i % every == every - 1) dump += lines;
-    }
-    return dump;
-}
-
-struct DumpCase {
-    const char* name;
-    std::string text;
-};
-
-void PrintTo(const DumpCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
 
 const DumpCase kDumps[] = {
     {"VariedFiles", VariedDump(300, -1, "")},
@@ -146,6 +63,122 @@ TEST(DumpPiecesTest, ALineWithoutEqualsAfterAPieceTakesThePiecesLastValue) {
     const ScratchDump file(dump);
     EXPECT_EQ(ReadTexts(file.path, {unit, 1, 2}), ReadTexts(file.path, kLineAfterLine));
 }
+
+// Pieces of a file or two, several to a block: together they take no more of the
+// listing's room for texts than reading line after line does.
+TEST(DumpPiecesTest, ManySmallPiecesTakeTheTextRoomOfLineAfterLine) {
+    const ScratchDump file(CompleteDump(6000, 6000, ""));
+    EXPECT_EQ(ReadTexts(file.path, {1024, 1, 8}), ReadTexts(file.path, kLineAfterLine));
+}
+
+struct TextLimitCase {
+    const char* name;
+    std::uint64_t limit;
+    bool met;  // whether reading the dump meets the limit
+};
+
+void PrintTo(const TextLimitCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
+const TextLimitCase kTextLimits[] = {
+    {"NoRoom", 0, true},
+    {"RoomForAFile", 12, true},
+    {"RoomForAFewFiles", 100, true},
+    {"RoomForAbouttheFirstHalf", 2000, true},
+    {"RoomForAllButTheLastFiles", 3000, true},
+    {"RoomForAll", kTextLimit, false},
+};
+
+class DumpTextLimitTest : public ::testing::TestWithParam<TextLimitCase> {};
+
+// The limit stops the listing at the line of the text that passes it, whatever the
+// split; the files before it stay, each counted once.
+TEST_P(DumpTextLimitTest, PiecesMeetTheLimitAtTheLineWhereLineAfterLineMeetsIt) {
+    const ScratchDump file(VariedDump(300, -1, ""));
+    const std::vector<std::string> whole = ReadTexts(file.path, kLineAfterLine, GetParam().limit);
+    EXPECT_EQ(whole.front().ends_with("of the listing cannot be read: The texts of the listing pass 4 GiB"), GetParam().met)
+        << whole.front();
+    for (const SplitCase& split : kSplits) {
+        EXPECT_EQ(ReadTexts(file.path, split.split, GetParam().limit), whole) << split.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, DumpTextLimitTest, ::testing::ValuesIn(kTextLimits), ::testing::PrintToStringParamName());
+
+// A piece read on a reader of its own, after lines it does not see: whether it
+// depends on them, and, where it does not, what taking it over leaves for the
+// lines after it.
+struct PieceCase {
+    const char* name;
+    std::string piece;
+    bool standsAlone;
+};
+
+void PrintTo(const PieceCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
+const std::string kPieceName = "FILE=B\n";
+const std::string kPieceCells =
+    "  CREATED=2024-02-02 02:02:01\n  MODIFIED=2024-02-02 02:02:02\n  LASTACCESS=2024-02-02 02:02:03\n  SIZE=2\n";
+const std::string kPieceRange = "  CHAPTERSRANGE=2-2\n";
+const std::string kPieceAttributes = "  ATTRIBUTES=2\n";
+
+// Every line of a complete piece but the one that begins with a text.
+std::string PieceWithout(std::string_view line) {
+    std::string piece = kPieceName + kPieceCells + kPieceRange + kPieceAttributes;
+    const std::size_t at = piece.find(line);
+    return piece.erase(at, piece.find('\n', at) + 1 - at);
+}
+
+const PieceCase kPieceCases[] = {
+    {"AllItsFilesProperties", kPieceName + kPieceCells + kPieceRange + kPieceAttributes, true},
+    {"NoCreated", PieceWithout("  CREATED="), false},
+    {"NoModified", PieceWithout("  MODIFIED="), false},
+    {"NoLastAccess", PieceWithout("  LASTACCESS="), false},
+    {"NoSize", PieceWithout("  SIZE="), false},
+    {"NoRange", PieceWithout("  CHAPTERSRANGE="), false},
+    {"NoAttributes", PieceWithout("  ATTRIBUTES="), true},
+    {"AnEmptyRangeAndNoCells", kPieceName + "  CHAPTERSRANGE=3-2\n" + kPieceAttributes, true},
+    {"APropertyAfterTheAttributes", kPieceName + kPieceCells + kPieceRange + kPieceAttributes + "  SIZE=7\n", true},
+    {"AChapterSection", kPieceName + kPieceCells + kPieceRange + kPieceAttributes + "CHAPTER=1\n  FLAGS=3\n", false},
+    {"AnArchiveProperty", kPieceName + kPieceCells + kPieceRange + kPieceAttributes + "ARCHIVE=X\n  VERSIONUSED=2\n", false},
+    {"AMaxChapter", kPieceName + kPieceCells + kPieceRange + kPieceAttributes + "ARCHIVE=X\n  MAXCHAPTER=4\n", false},
+    {"ABareArchiveLine", kPieceName + kPieceCells + kPieceRange + kPieceAttributes + "ARCHIVE=X\n", true},
+    {"AnUnknownSection", kPieceName + kPieceCells + kPieceRange + kPieceAttributes + "OTHER=1\n  SIZE=5\n", true},
+    {"ALineWithoutEquals", kPieceName + kPieceCells + kPieceRange + kPieceAttributes + "  SIZE\n", true},
+};
+
+void Feed(ListingDumpReader& reader, const std::string& text) {
+    ReadsOfLines(text, [&reader](std::string_view line) { reader.FeedLine(line); });
+}
+
+class DumpPieceTest : public ::testing::TestWithParam<PieceCase> {};
+
+TEST_P(DumpPieceTest, StandsAloneOnlyWhenTakingItOverIsReadingItInTurn) {
+    const std::string before =
+        "ARCHIVE=A.J\n  MAXCHAPTER=2\nCHAPTER=1\n  FLAGS=1\nFILE=A\n  CREATED=2024-01-01 01:01:01\n"
+        "  MODIFIED=2024-01-01 01:01:02\n  LASTACCESS=2024-01-01 01:01:03\n  SIZE=1\n  CHAPTERSRANGE=1-2\n"
+        "  ATTRIBUTES=1\n";
+    // A file that takes every text and the range from the files before it.
+    const std::string after = "FILE=C\n  ATTRIBUTES=3\n";
+    FileEntryList pieceEntries;
+    ListingDumpReader piece(pieceEntries);
+    Feed(piece, GetParam().piece);
+    ASSERT_EQ(piece.StandsAlone(), GetParam().standsAlone);
+    if (!GetParam().standsAlone) return;
+
+    FileEntryList inTurnEntries;
+    ListingDumpReader inTurn(inTurnEntries);
+    Feed(inTurn, before + GetParam().piece + after);
+    FileEntryList takenEntries;
+    ListingDumpReader taken(takenEntries);
+    Feed(taken, before);
+    ListingDumpReader* const pieces[] = {&piece};
+    ASSERT_EQ(taken.TakeOver(pieces), 1U);
+    Feed(taken, after);
+    EXPECT_EQ(ListingTexts(taken.Listing(), takenEntries), ListingTexts(inTurn.Listing(), inTurnEntries));
+    EXPECT_EQ(taken.Line(), inTurn.Line());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, DumpPieceTest, ::testing::ValuesIn(kPieceCases), ::testing::PrintToStringParamName());
 
 std::string SplitDumpName(const ::testing::TestParamInfo<std::tuple<DumpCase, SplitCase>>& info) {
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;

@@ -1,0 +1,90 @@
+#include "quib/listing/dump_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kDateTimeTimeLength = 8;
+constexpr int kMaxDecimalDigits = 9;  // any such number fits 32 bits
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x80 * kEveryByte;
+
+// Eight ASCII bytes at once: a byte from 'a' to 'z' loses the bit 0x20. Each byte's
+// sums stay within its own seven low bits plus its high bit, so no carry crosses
+// into the next byte.
+std::uint64_t AsciiUpperCase(std::uint64_t word) {
+    const std::uint64_t low = word & ~kHighBits;
+    const std::uint64_t fromA = low + (0x80 - 'a') * kEveryByte;
+    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kEveryByte;
+    const std::uint64_t lower = fromA & ~pastZ & ~word & kHighBits;
+    return word - (lower >> 2);
+}
+
+}  // namespace
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// ASCII upper-cases the same by the ASCII rules as by the locale's, at a fraction
+// of the cost; the dump of a big archive is mostly ASCII. A text of eight bytes or
+// more goes word by word, the last word ending at its end; that word may take
+// bytes again that the word before it took, and upper-cases them again to the same.
+void UpperCaseInto(AnsiString& upper, std::string_view text) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const std::size_t size = text.size();
+    upper.resize(size);
+    std::uint64_t highBits = 0;
+    const auto wordAt = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, kWord);
+        highBits |= word;
+        word = AsciiUpperCase(word);
+        std::memcpy(upper.data() + at, &word, kWord);
+    };
+    if (size < kWord) {
+        for (std::size_t at = 0; at < size; ++at) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            highBits |= byte;
+            upper[at] = static_cast<char>(static_cast<unsigned char>(byte - 'a') < 26 ? byte - ('a' - 'A') : byte);
+        }
+    } else {
+        for (std::size_t at = 0; at + kWord < size; at += kWord) wordAt(at);
+        wordAt(size - kWord);
+    }
+    if ((highBits & kHighBits) != 0) upper = AnsiUpperCase(AnsiString(text));
+}
+
+// Short plain decimals, nearly every number of a dump, are read without the run
+// time's conversion.
+int DumpInt(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    const bool plain = !digits.empty() && digits.size() <= kMaxDecimalDigits &&
+                       std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!plain) return StrToInt(AnsiString(text));
+    int value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return negative ? -value : value;
+}
+
+std::pair<std::string_view, std::string_view> DateAndTime(std::string_view value) {
+    const std::size_t blank = value.find(' ');
+    if (blank == std::string_view::npos) return {{}, value.substr(0, kDateTimeTimeLength)};
+    return {value.substr(0, blank), value.substr(blank + 1, kDateTimeTimeLength)};
+}
+
+void AssignGridDateTime(AnsiString& cell, std::string_view value) {
+    constexpr std::string_view kBetween = " - ";
+    const auto [date, time] = DateAndTime(value);
+    cell.resize(date.size() + kBetween.size() + time.size());
+    char* out = cell.data();
+    for (const std::string_view piece : {date, kBetween, time}) out = std::copy(piece.begin(), piece.end(), out);
+}

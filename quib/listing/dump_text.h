@@ -1,0 +1,25 @@
+#pragma once
+// The text work of reading the dump's lines: trimming and upper-casing them, and
+// reading the numbers and date-times of their values. The grammar of the lines
+// is the reader's (dump_reader.cpp).
+#include <string_view>
+#include <utility>
+
+#include "vcl/sysutils.h"
+
+// Blanks and control characters removed at both ends; the line break goes with them.
+std::string_view Trimmed(std::string_view text);
+
+// The text upper-cased as the locale's rules have it, into upper, whose storage
+// serves line after line.
+void UpperCaseInto(AnsiString& upper, std::string_view text);
+
+// The run time's integer conversion, its error included.
+int DumpInt(std::string_view text);
+
+// A date-time value is a date, one blank and an eight-character time: the text
+// before the first blank and the eight characters after it.
+std::pair<std::string_view, std::string_view> DateAndTime(std::string_view value);
+
+// The grid text of a date-time, the layout the date sort reads.
+void AssignGridDateTime(AnsiString& cell, std::string_view value);

@@ -1,0 +1,130 @@
+// A listing read in pieces while the tasks' threads find no memory, or now and
+// then none: every share a task could not load and every piece it could not read
+// is done on the window's thread, so the listing is the one that reading line
+// after line gives. This program's allocations go through the operator new below,
+// which fails on every thread but the one that armed it while it is armed.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
+#include "quib/listing/dump_pieces.h"
+#include "quib/listing/tests/split_dumps.h"
+
+namespace {
+
+std::atomic<bool> armed = false;
+std::atomic<std::thread::id> armingThread;
+std::atomic<unsigned> workerAllocations = 0;
+std::atomic<unsigned> failEvery = 1;
+
+bool WorkerAllocationFails() {
+    if (!armed.load() || std::this_thread::get_id() == armingThread.load()) return false;
+    return workerAllocations.fetch_add(1) % failEvery == 0;
+}
+
+// Every failEvery-th allocation on a thread other than this one fails while it lives.
+class WorkerAllocationsFail {
+public:
+    explicit WorkerAllocationsFail(unsigned every) {
+        failEvery = every;
+        workerAllocations = 0;
+        armingThread = std::this_thread::get_id();
+        armed = true;
+    }
+    ~WorkerAllocationsFail() { armed = false; }
+    WorkerAllocationsFail(const WorkerAllocationsFail&) = delete;
+    WorkerAllocationsFail& operator=(const WorkerAllocationsFail&) = delete;
+};
+
+}  // namespace
+
+// The replacements hand out and take back blocks of malloc, which a compiler that
+// inlines them would see paired with the operators' names.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t size) {
+    if (WorkerAllocationFails()) throw std::bad_alloc();
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace {
+
+struct FailureCase {
+    const char* name;
+    unsigned every;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { testing_support::PrintName(c.name, os); }
+
+const FailureCase kFailures[] = {
+    {"EveryWorkerAllocation", 1},
+    {"EveryThirdWorkerAllocation", 3},
+    {"EveryFortiethWorkerAllocation", 40},
+};
+
+const DumpCase kMemoryDumps[] = {
+    {"VariedFiles", VariedDump(300, -1, "")},
+    {"ABadSizeFarIn", VariedDump(300, 250, "  SIZE=12X\n")},
+    {"CompleteFiles", CompleteDump(300, 1000, "")},
+};
+
+class WorkerMemoryTest : public ::testing::TestWithParam<std::tuple<DumpCase, FailureCase>> {};
+
+// Every split, read while the workers' allocations fail, gives what reading line
+// after line gives.
+template <typename Read>
+void ExpectEverySplitAsLineAfterLine(unsigned failEvery, const Read& read) {
+    const std::vector<std::string> whole = read(kLineAfterLine);
+    for (const SplitCase& split : kSplits) {
+        std::vector<std::string> inPieces;
+        {
+            const WorkerAllocationsFail failing(failEvery);
+            inPieces = read(split.split);
+        }
+        EXPECT_EQ(inPieces, whole) << split.name;
+    }
+}
+
+TEST_P(WorkerMemoryTest, ReadsAsLineAfterLine) {
+    const auto& [dump, failure] = GetParam();
+    const ScratchDump file(dump.text);
+    ExpectEverySplitAsLineAfterLine(failure.every, [&file](const DumpSplit& split) { return ReadTexts(file.path, split); });
+}
+
+// The listing of lines that each end in a break, with the message that stopped it.
+std::vector<std::string> ReadInPieces(const std::string& lines, const DumpSplit& split) {
+    FileEntryList fileEntries;
+    ListingDumpReader reader(fileEntries);
+    try {
+        ReadLinesInPieces(reader, lines, split);
+    } catch (const EConvertError& failure) {
+        reader.Listing().error = failure.Message();
+    }
+    return ListingTexts(reader.Listing(), fileEntries);
+}
+
+// The pieces alone, their lines in memory: a piece whose reader found no memory is
+// read on the listing's.
+TEST_P(WorkerMemoryTest, PiecesReadAsLineAfterLine) {
+    const std::string& lines = std::get<0>(GetParam()).text;
+    ExpectEverySplitAsLineAfterLine(std::get<1>(GetParam()).every,
+                                    [&lines](const DumpSplit& split) { return ReadInPieces(lines, split); });
+}
+
+std::string MemoryCaseName(const ::testing::TestParamInfo<std::tuple<DumpCase, FailureCase>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dumps, WorkerMemoryTest,
+                         ::testing::Combine(::testing::ValuesIn(kMemoryDumps), ::testing::ValuesIn(kFailures)), MemoryCaseName);
+
+}  // namespace
