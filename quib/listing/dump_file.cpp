@@ -6,11 +6,34 @@
 #include <span>
 #include <vector>
 
+#include <unistd.h>
+
+#include "platform/regular_file.h"
 #include "quib/listing/dump_reader.h"
 #include "quib/listing/dump_reads.h"
 #include "quib/listing/parallel_tasks.h"
 
 namespace {
+
+// The dump held open as the regular file it must be: a FIFO, a device or a folder
+// in its place is a dump that cannot be opened, and the open never waits for a
+// writer. Its streams open it again through the descriptor, so each reads that same
+// file whatever is put at the name meanwhile.
+class OpenDump {
+public:
+    explicit OpenDump(const AnsiString& path) : fd_(platform::OpenRegularFile(path)) {}
+    ~OpenDump() {
+        if (fd_ >= 0) close(fd_);
+    }
+    OpenDump(const OpenDump&) = delete;
+    OpenDump& operator=(const OpenDump&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    AnsiString Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+private:
+    int fd_;
+};
 
 std::size_t LoadFromStream(std::istream& in, std::span<char> into) {
     in.read(into.data(), static_cast<std::streamsize>(into.size()));
@@ -82,13 +105,16 @@ DumpSplit DefaultDumpSplit() {
 
 std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryList& fileEntries,
                                               const DumpSplit& split) {
-    std::ifstream in(path, std::ios::binary);
+    const OpenDump dump(path);
+    if (!dump.IsOpen()) return std::nullopt;
+    const AnsiString reopened = dump.Path();
+    std::ifstream in(reopened, std::ios::binary);
     if (!in) return std::nullopt;
     ListingDumpReader reader(fileEntries);
     AnsiString& error = reader.Listing().error;
     try {
         ForEachDumpBlock(
-            DumpFileLoad(path, in, split), split.blockSize, [&](std::span<const char> lines) { ReadLinesInPieces(reader, lines, split); },
+            DumpFileLoad(reopened, in, split), split.blockSize, [&](std::span<const char> lines) { ReadLinesInPieces(reader, lines, split); },
             [&reader](std::string_view line) { reader.FeedLine(line); });
         reader.Finish();
     } catch (const EConvertError& failure) {

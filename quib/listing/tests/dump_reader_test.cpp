@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tests/special_files.h"
 #include "quib/listing/dump_file.h"
 #include "quib/listing/dump_reader.h"
 #include "vcl/testing/case_names.h"
@@ -193,6 +194,26 @@ TEST(DumpFileTest, ADumpThatCannotBeOpenedGivesNothingAndKeepsTheEntries) {
     EXPECT_FALSE(ReadListingDump(AnsiString(LISTING_FIXTURES) + "/missing.dmp", fileEntries).has_value());
     EXPECT_EQ(fileEntries.Count(), kFileColumnCount);
 }
+
+// A dump that is no regular file (planted, or left by a failed listing) is one that
+// cannot be opened: the read neither waits for a writer nor reads what one sends.
+class SpecialDumpTest : public testing::TestWithParam<special_files::SpecialKind> {};
+
+TEST_P(SpecialDumpTest, IsADumpThatCannotBeOpened) {
+    const std::filesystem::path folder = testing::TempDir() + "special_dump_" + GetParam().name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path dump = folder / "Quib.DMP";
+    GetParam().make(dump);
+    const special_files::FifoWriterStandIn writer(dump, "FILE=SENT\n  CHAPTERSRANGE=1-1\n  ATTRIBUTES=1\n");
+    FileEntryList fileEntries;
+    EXPECT_FALSE(ReadListingDump(dump.string(), fileEntries).has_value());
+    EXPECT_EQ(fileEntries.Count(), 0);
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialDumpTest, testing::ValuesIn(special_files::kSpecialKinds),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 
