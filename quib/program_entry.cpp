@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "quib/listing/allocator_setting.h"
 #include "quib/window/main.h"
 #include "vcl/qt/install.h"
 
@@ -19,6 +20,9 @@ AnsiString WordsAfterProgramName(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // For the whole process, window included: a second listing gives the first one's
+    // big blocks back.
+    ReturnBigBlocksWhenFreed();
     QApplication app(argc, argv);
     vclqt::Install(app);
     Application->SetExeName(std::filesystem::read_symlink("/proc/self/exe").string());
