@@ -21,20 +21,20 @@ std::shared_ptr<const ChapterRows> ChapterRows::WithFiles(std::vector<int> files
     return std::shared_ptr<const ChapterRows>(new ChapterRows(*this, std::move(files)));
 }
 
-std::optional<KeyedRows<std::uint64_t>> ChapterRows::DateDigitKeys(int column) const {
-    KeyedRows<std::uint64_t> rows =
+std::optional<KeyedItems<std::uint64_t>> ChapterRows::DateDigitKeys(int column) const {
+    KeyedItems<std::uint64_t> keyed =
         KeyedFiles<std::uint64_t>([&](int file) { return files_->Date(file, column).DigitsKey(); });
-    if (std::any_of(rows.begin(), rows.end(), [](const KeyedRow<std::uint64_t>& row) { return row.key == 0; })) {
+    if (std::any_of(keyed.begin(), keyed.end(), [](const KeyedItem<std::uint64_t>& file) { return file.key == 0; })) {
         return std::nullopt;
     }
-    return rows;
+    return keyed;
 }
 
-KeyedRows<TDateTime> ChapterRows::DateKeys(int column) const {
-    KeyedRows<TDateTime> rows;
-    rows.reserve(fileOfRow_.size());
-    for (const int file : fileOfRow_) rows.push_back({files_->Date(file, column).Key(files_->pool), file});
-    return rows;
+KeyedItems<TDateTime> ChapterRows::DateKeys(int column) const {
+    KeyedItems<TDateTime> keyed;
+    keyed.reserve(fileOfRow_.size());
+    for (const int file : fileOfRow_) keyed.push_back({files_->Date(file, column).Key(files_->pool), file});
+    return keyed;
 }
 
 std::string ChapterRows::Text(int col, int row) const {

@@ -11,6 +11,8 @@
 #include "quib/listing/file_entries.h"
 #include "quib/listing/parallel_tasks.h"
 #include "quib/listing/sort_index.h"
+#include "quib/listing/task_sort.h"
+#include "quib/listing/unwritten_vector.h"
 #include "vcl/grids.h"
 
 class ChapterRows : public TGridRows {
@@ -29,33 +31,33 @@ public:
     // picked out in row order: after a sort the rows stand in an order of their own,
     // and reading the files in it would jump through the whole listing.
     template <typename Key, typename KeyOfFile>
-    KeyedRows<Key> KeyedFiles(KeyOfFile keyOfFile) const {
-        KeyedRows<Key> rows(fileOfRow_.size());
+    KeyedItems<Key> KeyedFiles(KeyOfFile keyOfFile) const {
+        KeyedItems<Key> keyed(fileOfRow_.size());
         const auto fill = [&](const auto& keyOf) {
             ForEachRun(Count(), kRowsPerRun, TaskCount(), [&](int begin, int end) {
                 for (int row = begin; row < end; ++row) {
                     const int file = FileOfRow(row);
-                    rows[static_cast<std::size_t>(row)] = {keyOf(file), file};
+                    keyed[static_cast<std::size_t>(row)] = {keyOf(file), file};
                 }
             });
         };
         if (std::is_sorted(fileOfRow_.begin(), fileOfRow_.end())) {
             fill(keyOfFile);
-            return rows;
+            return keyed;
         }
         UnwrittenVector<Key> ofFile(files_->files.size());
         ForEachRun(static_cast<int>(ofFile.size()), kRowsPerRun, TaskCount(), [&](int begin, int end) {
             for (int file = begin; file < end; ++file) ofFile[static_cast<std::size_t>(file)] = keyOfFile(file);
         });
         fill([&](int file) { return ofFile[static_cast<std::size_t>(file)]; });
-        return rows;
+        return keyed;
     }
     // The date column's DigitsKey pairs of every row, when no row's is 0: keys that
     // sort as the rows' DateTime keys do.
-    std::optional<KeyedRows<std::uint64_t>> DateDigitKeys(int column) const;
+    std::optional<KeyedItems<std::uint64_t>> DateDigitKeys(int column) const;
     // The date column's DateTime pairs, read row by row, so that a cell its key
     // cannot read raises the error of the first such row.
-    KeyedRows<TDateTime> DateKeys(int column) const;
+    KeyedItems<TDateTime> DateKeys(int column) const;
     const ListedFile& File(int row) const { return files_->At(FileOfRow(row)); }
     std::int64_t TotalSize() const { return totalSize_; }
     const ListedFiles& Files() const { return *files_; }

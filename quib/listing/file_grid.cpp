@@ -7,6 +7,7 @@
 #include "quib/listing/grid_update.h"
 #include "quib/listing/size_text.h"
 #include "quib/listing/sort_keys.h"
+#include "quib/listing/task_sort.h"
 
 namespace {
 
@@ -23,12 +24,12 @@ std::vector<int> InDirection(std::vector<int> order, bool descending) {
     return order;
 }
 
-// The row of a text key's pair travels in the key's spare bytes.
-static_assert(sizeof(KeyedRow<TextKey>) == sizeof(TextKey));
+// The file of a text key's pair travels in the key's spare bytes.
+static_assert(sizeof(KeyedItem<TextKey>) == sizeof(TextKey));
 
 // The files of the pairs in the order of their keys, or the reverse.
 template <typename Key>
-std::vector<int> SortedFiles(KeyedRows<Key> files, bool descending) {
+std::vector<int> SortedFiles(KeyedItems<Key> files, bool descending) {
     return SortedOrder(files, descending, TaskCount());
 }
 

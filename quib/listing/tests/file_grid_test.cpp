@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quib/listing/file_grid.h"
+#include "quib/listing/task_sort.h"
 #include "quib/listing/tests/file_grid_shape.h"
 #include "vcl/testing/case_names.h"
 
