@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "quib/listing/size_text.h"
+#include "quib/listing/sort_keys.h"
 
 ChapterRows::ChapterRows(std::shared_ptr<const ListedFiles> files, int chapter)
     : files_(std::move(files)), chapter_(IntToStr(chapter)) {
@@ -46,4 +47,40 @@ std::string ChapterRows::Text(int col, int row) const {
         default:
             return files_->Text(FileOfRow(row), col);
     }
+}
+
+namespace {
+
+// The file of a text key's pair travels in the key's spare bytes.
+static_assert(sizeof(KeyedItem<TextKey>) == sizeof(TextKey));
+
+// The files of the pairs in the order of their keys, or the reverse.
+template <typename Key>
+std::vector<int> SortedFiles(KeyedItems<Key> files, bool descending) {
+    return SortedOrder(files, descending, TaskCount());
+}
+
+}  // namespace
+
+// The keys come from the listing itself: the texts where they are kept, the sizes
+// as the numbers they were read as, which is what the size cells read back, and
+// the date cells as they keep them.
+std::vector<int> ChapterRows::Order(int column, bool descending) const {
+    switch (kColumnSortKeys[column]) {
+        case SortKey::Text:
+            return SortedFiles(KeyedFiles<TextKey>([&](int file) { return TextKey(files_->KeptText(file, column)); }),
+                               descending);
+        case SortKey::Size:
+            return SortedFiles(KeyedFiles<std::int64_t>([&](int file) { return files_->At(file).size; }), descending);
+        case SortKey::DateTime:
+            if (auto digits = DateDigitKeys(column)) return SortedFiles(std::move(*digits), descending);
+            return SortedFiles(DateKeys(column), descending);
+        case SortKey::None:
+            break;
+    }
+    return InDirection(fileOfRow_, descending);
+}
+
+void ChapterRows::ShowInOrder(TStringGrid& grid, std::vector<int> order) const {
+    grid.ShowRows(WithFiles(std::move(order)));
 }

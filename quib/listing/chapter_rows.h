@@ -10,12 +10,13 @@
 
 #include "quib/listing/file_entries.h"
 #include "quib/listing/parallel_tasks.h"
+#include "quib/listing/sortable_rows.h"
 #include "quib/listing/sort_index.h"
 #include "quib/listing/task_sort.h"
 #include "quib/listing/unwritten_vector.h"
 #include "vcl/grids.h"
 
-class ChapterRows : public TGridRows {
+class ChapterRows : public TGridRows, public SortableRows {
 public:
     // The files whose range holds the chapter, in list order.
     ChapterRows(std::shared_ptr<const ListedFiles> files, int chapter);
@@ -24,6 +25,11 @@ public:
     // The size with "," between groups of three digits whatever the locale,
     // because the size key deletes exactly that character when it reads it back.
     std::string Text(int col, int row) const override;
+
+    // The files of the rows in their new order, their keys read from the listing.
+    std::vector<int> Order(int column, bool descending) const override;
+    // The same files, row k showing file order[k].
+    void ShowInOrder(TStringGrid& grid, std::vector<int> order) const override;
 
     // The (key, file) pair of every row, in row order, the key that of the file the
     // row shows, made on several tasks. Files in list order are read as the rows

@@ -2,6 +2,7 @@
 // The index sort of the file grid: each item's key is computed once, and the sort
 // moves (key, item) pairs, packed side by side, so that a comparison reads no
 // memory outside the array being sorted.
+#include <algorithm>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -12,6 +13,12 @@
 inline std::vector<int> IdentityOrder(int n) {
     std::vector<int> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+// The order, or its reverse when descending.
+inline std::vector<int> InDirection(std::vector<int> order, bool descending) {
+    if (descending) std::reverse(order.begin(), order.end());
     return order;
 }
 
