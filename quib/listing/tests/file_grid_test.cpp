@@ -244,6 +244,7 @@ TEST_P(ManyRowsSortTest, AChaptersFilesSortOnTasksAsTheirCellsSort) {
 // Tasks that run out of memory change nothing the grid shows: the same rows after
 // each click as when memory does not run out.
 TEST_P(ManyRowsSortTest, AChaptersFilesSortAsWellWhenTheOtherTasksRunOutOfMemory) {
+    if (!WorkerAllocationsFail::Possible()) GTEST_SKIP() << "allocations cannot be made to fail in this build";
     const FileEntryList entries = EntriesOf(ManyFilesOfTwoChapters());
     TStringGrid starved(nullptr);
     ShapeAsFileGrid(starved);

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "quib/listing/tests/thread_sanitizer.h"
+
 namespace {
 
 TEST(RunTasks, RunsEveryTaskOnceAndReturnsWhenAllEnded) {
@@ -77,6 +79,7 @@ TEST(RunTasks, RunsTasksThatRunTasksThemselves) {
 // A forked child has only the thread that forked: the threads its parent kept are
 // not there to run its tasks.
 TEST(RunTasks, RunsInAChildForkedAfterTheParentRanTasks) {
+    if (kThreadSanitizer) GTEST_SKIP() << "the thread sanitizer stops such a child";
     RunTasks(4, [](int) {});
     const pid_t child = fork();
     ASSERT_GE(child, 0);

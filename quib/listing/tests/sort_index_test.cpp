@@ -235,6 +235,7 @@ TEST_P(TaskSortTest, GivesTheOrderOfTheSortOnOneTaskWhenTheOtherTasksRunOutOfMem
     const std::vector<int> keys = c.keys();
     std::vector<int> expected = SortIndex(keys);
     if (c.reversed) std::reverse(expected.begin(), expected.end());
+    if (!WorkerAllocationsFail::Possible()) GTEST_SKIP() << "allocations cannot be made to fail in this build";
     std::vector<int> order;
     {
         const WorkerAllocationsFail failing;
@@ -247,6 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TaskSortTest, ::testing::ValuesIn(kTaskSortCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SortPartsTest, KeepsThePartsATaskCannotHandBackAndStops) {
+    if (!WorkerAllocationsFail::Possible()) GTEST_SKIP() << "allocations cannot be made to fail in this build";
     SortParts parts({0, 99}, 2);
     ASSERT_TRUE(parts.Take().has_value());
     {

@@ -8,4 +8,7 @@ public:
     WorkerAllocationsFail(const WorkerAllocationsFail&) = delete;
     WorkerAllocationsFail& operator=(const WorkerAllocationsFail&) = delete;
     ~WorkerAllocationsFail();
+
+    // False under the thread sanitizer, whose operator new none can replace.
+    static bool Possible();
 };
