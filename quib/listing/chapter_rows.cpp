@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "quib/listing/parallel_tasks.h"
 #include "quib/listing/size_text.h"
 #include "quib/listing/sort_keys.h"
+#include "quib/listing/task_sort.h"
+#include "quib/listing/unwritten_vector.h"
 
 ChapterRows::ChapterRows(std::shared_ptr<const ListedFiles> files, int chapter)
     : files_(std::move(files)), chapter_(IntToStr(chapter)) {
@@ -20,6 +23,29 @@ ChapterRows::ChapterRows(const ChapterRows& rows, std::vector<int> files)
 
 std::shared_ptr<const ChapterRows> ChapterRows::WithFiles(std::vector<int> files) const {
     return std::shared_ptr<const ChapterRows>(new ChapterRows(*this, std::move(files)));
+}
+
+template <typename Key, typename KeyOfFile>
+KeyedItems<Key> ChapterRows::KeyedFiles(KeyOfFile keyOfFile) const {
+    KeyedItems<Key> keyed(fileOfRow_.size());
+    const auto fill = [&](const auto& keyOf) {
+        ForEachRun(Count(), kRowsPerRun, TaskCount(), [&](int begin, int end) {
+            for (int row = begin; row < end; ++row) {
+                const int file = FileOfRow(row);
+                keyed[static_cast<std::size_t>(row)] = {keyOf(file), file};
+            }
+        });
+    };
+    if (std::is_sorted(fileOfRow_.begin(), fileOfRow_.end())) {
+        fill(keyOfFile);
+        return keyed;
+    }
+    UnwrittenVector<Key> ofFile(files_->files.size());
+    ForEachRun(static_cast<int>(ofFile.size()), kRowsPerRun, TaskCount(), [&](int begin, int end) {
+        for (int file = begin; file < end; ++file) ofFile[static_cast<std::size_t>(file)] = keyOfFile(file);
+    });
+    fill([&](int file) { return ofFile[static_cast<std::size_t>(file)]; });
+    return keyed;
 }
 
 std::optional<KeyedItems<std::uint64_t>> ChapterRows::DateDigitKeys(int column) const {
