@@ -67,7 +67,6 @@ if command -v zip > /dev/null; then
 else
     python3 -c "import shutil, sys; shutil.make_archive(sys.argv[1], 'zip', sys.argv[2])" "$work/files" "$work/files"
 fi
-rm -rf "$work/files"
 
 # The command pinned to the CPUs of $1 ("all": not pinned).
 pinned() {
