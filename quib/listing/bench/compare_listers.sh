@@ -88,13 +88,19 @@ window="env QT_QPA_PLATFORM=offscreen"
 command -v xvfb-run > /dev/null && [ -z "${DISPLAY:-}" ] && window="xvfb-run -a"
 
 # Quib's first listing of a fresh process, until the window is painted, as the
-# benchmark timed it.
+# benchmark timed it; a listing that did not show every file is said.
 quib_first() {
     out="$work/first.json"
     pinned "$1" env LISTING_BENCH_ARCHIVE="$work/files.j" $window "$build/bin/bench_listing_end_to_end" \
         --benchmark_filter='^FirstListingPainted' \
         --benchmark_out="$out" --benchmark_out_format=json > /dev/null 2>&1
-    python3 -c "import json, sys; print(json.load(open(sys.argv[1]))['benchmarks'][0]['real_time'] / 1000.0)" "$out"
+    python3 - "$out" "$files" <<'PY'
+import json, sys
+run = json.load(open(sys.argv[1]))["benchmarks"][0]
+if int(run["files"]) != int(sys.argv[2]):
+    sys.stderr.write("Quib listed %d files of %s\n" % (run["files"], sys.argv[2]))
+print(run["real_time"] / 1000.0)
+PY
 }
 
 echo "$files files, $shape, load $(cut -d' ' -f1-3 /proc/loadavg) at the start"
