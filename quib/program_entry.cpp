@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/file_size_signal.h"
+#include "quib/listing/allocator_setting.h"
 #include "quib/window/main.h"
 #include "vcl/qt/install.h"
 
@@ -21,6 +22,9 @@ AnsiString WordsAfterProgramName(int argc, char** argv)
 int main(int argc, char** argv)
 {
     platform::IgnoreFileSizeSignal();
+    // For the whole process, window included: a second listing gives the first one's
+    // big blocks back.
+    ReturnBigBlocksWhenFreed();
     QApplication app(argc, argv);
     vclqt::Install(app);
     Application->SetExeName(std::filesystem::read_symlink("/proc/self/exe").string());

@@ -2,18 +2,17 @@
 // The file grid's rows for one chapter: the listing's files of that chapter in the
 // order of a row map, their texts read where the listing keeps them. A sort gives
 // a new map of the same files; no text is copied into the grid.
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "quib/listing/file_entries.h"
-#include "quib/listing/parallel_tasks.h"
+#include "quib/listing/sortable_rows.h"
 #include "quib/listing/sort_index.h"
 #include "vcl/grids.h"
 
-class ChapterRows : public TGridRows {
+class ChapterRows : public TGridRows, public SortableRows {
 public:
     // The files whose range holds the chapter, in list order.
     ChapterRows(std::shared_ptr<const ListedFiles> files, int chapter);
@@ -23,51 +22,33 @@ public:
     // because the size key deletes exactly that character when it reads it back.
     std::string Text(int col, int row) const override;
 
+    // The files of the rows in their new order, their keys read from the listing.
+    std::vector<int> Order(int column, bool descending) const override;
+    // The same files, row k showing file order[k].
+    void ShowInOrder(TStringGrid& grid, std::vector<int> order) const override;
+
+    std::int64_t TotalSize() const { return totalSize_; }
+
+private:
+    ChapterRows(const ChapterRows& rows, std::vector<int> files);
+    int FileOfRow(int row) const { return fileOfRow_[static_cast<std::size_t>(row)]; }
+    const ListedFile& File(int row) const { return files_->At(FileOfRow(row)); }
+    // The same chapter, row k showing file files[k], files being the chapter's own.
+    std::shared_ptr<const ChapterRows> WithFiles(std::vector<int> files) const;
+
     // The (key, file) pair of every row, in row order, the key that of the file the
     // row shows, made on several tasks. Files in list order are read as the rows
     // stand; otherwise the keys are made file by file, front to back, and only then
     // picked out in row order: after a sort the rows stand in an order of their own,
     // and reading the files in it would jump through the whole listing.
     template <typename Key, typename KeyOfFile>
-    KeyedRows<Key> KeyedFiles(KeyOfFile keyOfFile) const {
-        KeyedRows<Key> rows(fileOfRow_.size());
-        const auto fill = [&](const auto& keyOf) {
-            ForEachRun(Count(), kRowsPerRun, TaskCount(), [&](int begin, int end) {
-                for (int row = begin; row < end; ++row) {
-                    const int file = FileOfRow(row);
-                    rows[static_cast<std::size_t>(row)] = {keyOf(file), file};
-                }
-            });
-        };
-        if (std::is_sorted(fileOfRow_.begin(), fileOfRow_.end())) {
-            fill(keyOfFile);
-            return rows;
-        }
-        UnwrittenVector<Key> ofFile(files_->files.size());
-        ForEachRun(static_cast<int>(ofFile.size()), kRowsPerRun, TaskCount(), [&](int begin, int end) {
-            for (int file = begin; file < end; ++file) ofFile[static_cast<std::size_t>(file)] = keyOfFile(file);
-        });
-        fill([&](int file) { return ofFile[static_cast<std::size_t>(file)]; });
-        return rows;
-    }
+    KeyedItems<Key> KeyedFiles(KeyOfFile keyOfFile) const;
     // The date column's DigitsKey pairs of every row, when no row's is 0: keys that
     // sort as the rows' DateTime keys do.
-    std::optional<KeyedRows<std::uint64_t>> DateDigitKeys(int column) const;
+    std::optional<KeyedItems<std::uint64_t>> DateDigitKeys(int column) const;
     // The date column's DateTime pairs, read row by row, so that a cell its key
     // cannot read raises the error of the first such row.
-    KeyedRows<TDateTime> DateKeys(int column) const;
-    const ListedFile& File(int row) const { return files_->At(FileOfRow(row)); }
-    std::int64_t TotalSize() const { return totalSize_; }
-    const ListedFiles& Files() const { return *files_; }
-
-    // The files of the rows, row by row.
-    const std::vector<int>& FilesOfRows() const { return fileOfRow_; }
-    // The same chapter, row k showing file files[k], files being the chapter's own.
-    std::shared_ptr<const ChapterRows> WithFiles(std::vector<int> files) const;
-
-private:
-    ChapterRows(const ChapterRows& rows, std::vector<int> files);
-    int FileOfRow(int row) const { return fileOfRow_[static_cast<std::size_t>(row)]; }
+    KeyedItems<TDateTime> DateKeys(int column) const;
 
     std::shared_ptr<const ListedFiles> files_;
     std::vector<int> fileOfRow_;

@@ -7,6 +7,7 @@
 #include "quib/listing/grid_update.h"
 #include "quib/listing/size_text.h"
 #include "quib/listing/sort_keys.h"
+#include "quib/listing/sortable_rows.h"
 
 namespace {
 
@@ -18,76 +19,51 @@ std::vector<int> OrderByKeys(int rows, KeyOfRow keyOfRow) {
     return SortIndex(keys);
 }
 
-std::vector<int> InDirection(std::vector<int> order, bool descending) {
-    if (descending) std::reverse(order.begin(), order.end());
-    return order;
-}
+// Rows the grid holds itself ("No Files", a file a failed listing left in view, or
+// texts written into it), read from their cells, which change places in the grid.
+class GridCells : public SortableRows {
+public:
+    explicit GridCells(const TStringGrid& grid) : grid_(grid) {}
 
-// The row of a text key's pair travels in the key's spare bytes.
-static_assert(sizeof(KeyedRow<TextKey>) == sizeof(TextKey));
-
-// The files of the pairs in the order of their keys, or the reverse.
-template <typename Key>
-std::vector<int> SortedFiles(KeyedRows<Key> files, bool descending) {
-    return SortedOrder(files, descending, TaskCount());
-}
-
-// The keys of a chapter's files come from the listing itself: the texts where they
-// are kept, the sizes as the numbers they were read as, which is what the size
-// cells read back, and the date cells as they keep them.
-std::vector<int> FilesInOrder(const ChapterRows& rows, int column, bool descending) {
-    const ListedFiles& files = rows.Files();
-    switch (kColumnSortKeys[column]) {
-        case SortKey::Text:
-            return SortedFiles(rows.KeyedFiles<TextKey>([&](int file) { return TextKey(files.KeptText(file, column)); }),
-                               descending);
-        case SortKey::Size:
-            return SortedFiles(rows.KeyedFiles<std::int64_t>([&](int file) { return files.At(file).size; }), descending);
-        case SortKey::DateTime:
-            if (auto digits = rows.DateDigitKeys(column)) return SortedFiles(std::move(*digits), descending);
-            return SortedFiles(rows.DateKeys(column), descending);
-        case SortKey::None:
-            break;
+    std::vector<int> Order(int column, bool descending) const override {
+        return InDirection(AscendingOrder(column), descending);
     }
-    return InDirection(rows.FilesOfRows(), descending);
-}
+    void ShowInOrder(TStringGrid& grid, std::vector<int> order) const override { ApplyOrder(grid, order); }
 
-// Rows the grid holds itself ("No Files", or texts written into it) are read from
-// their cells.
-std::vector<int> AscendingOrder(const TStringGrid& grid, int column) {
-    const auto cell = [&grid, column](int row) { return grid.Cells(column, row); };
-    switch (kColumnSortKeys[column]) {
-        case SortKey::Text:
-            return OrderByKeys<AnsiString>(grid.RowCount(), cell);
-        case SortKey::Size:
-            return OrderByKeys<std::int64_t>(grid.RowCount(), [&](int row) { return TextToIntIgnoringCommas(cell(row)); });
-        case SortKey::DateTime:
-            return OrderByKeys<TDateTime>(grid.RowCount(), [&](int row) { return DateTimeKey(cell(row)); });
-        case SortKey::None:
-            break;
+private:
+    std::vector<int> AscendingOrder(int column) const {
+        const auto cell = [this, column](int row) { return grid_.Cells(column, row); };
+        switch (kColumnSortKeys[column]) {
+            case SortKey::Text:
+                return OrderByKeys<AnsiString>(grid_.RowCount(), cell);
+            case SortKey::Size:
+                return OrderByKeys<std::int64_t>(grid_.RowCount(),
+                                                 [&](int row) { return TextToIntIgnoringCommas(cell(row)); });
+            case SortKey::DateTime:
+                return OrderByKeys<TDateTime>(grid_.RowCount(), [&](int row) { return DateTimeKey(cell(row)); });
+            case SortKey::None:
+                break;
+        }
+        return IdentityOrder(grid_.RowCount());
     }
-    return IdentityOrder(grid.RowCount());
-}
+
+    const TStringGrid& grid_;
+};
 
 // The keys are all read before anything changes, so a cell its key cannot read
-// leaves the rows and the sort state as they were. A chapter's files change places
-// in the row map that shows them, not cell by cell: its order is that of the files,
-// the cells' that of the rows.
+// leaves the rows and the sort state as they were. Rows the grid is shown from
+// elsewhere sort themselves; any other rows, by their cells.
 void SortRows(TStringGrid& grid, int column, bool descending, FileSortState& state) {
-    const auto* shown = dynamic_cast<const ChapterRows*>(grid.ShownRows());
-    std::vector<int> order =
-        shown ? FilesInOrder(*shown, column, descending) : InDirection(AscendingOrder(grid, column), descending);
+    const GridCells cells(grid);
+    const auto* shown = dynamic_cast<const SortableRows*>(grid.ShownRows());
+    const SortableRows& rows = shown ? *shown : cells;
+    std::vector<int> order = rows.Order(column, descending);
+    const int count = static_cast<int>(order.size());
     state.SortColumn = column;
     state.SortDescending = descending;
     GridUpdate update(grid);
-    if (shown) {
-        const int rows = static_cast<int>(order.size());
-        grid.ShowRows(shown->WithFiles(std::move(order)));
-        state.SortOrder = IdentityOrder(rows);
-        return;
-    }
-    ApplyOrder(grid, order);
-    state.SortOrder = std::move(order);
+    rows.ShowInOrder(grid, std::move(order));
+    state.SortOrder = IdentityOrder(count);
 }
 
 }  // namespace

@@ -1,33 +1,38 @@
 #include "quib/listing/parallel_tasks.h"
 
-#include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <exception>
-#include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "quib/listing/kept_threads.h"
 
 namespace {
 
 constexpr int kMaxTasks = 8;
-constexpr int kMappedBlockSize = 128 << 10;
 
-// A block freed by a thread goes back to that thread's heap; and once a mapped block
-// is freed the allocator stops mapping blocks of its size. So a listing read while
-// the last one is still shown would keep the last one's memory besides its own. A
-// fixed threshold gives every big block back to the system when it is freed.
-void MapBigBlocks() {
-    static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, kMappedBlockSize); });
+// The CPUs the process may run on (under taskset, or a container's share), which
+// may be fewer than the machine has.
+int UsableCpus() {
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) return CPU_COUNT(&cpus);
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
+void RunHere(const std::function<void(int)>& task, int index, std::exception_ptr& failure) {
+    try {
+        task(index);
+    } catch (...) {
+        failure = std::current_exception();
+    }
 }
 
 }  // namespace
 
-int TaskCount() {
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxTasks);
-}
+int TaskCount() { return std::clamp(UsableCpus(), 1, kMaxTasks); }
 
 int TasksFor(std::size_t amount, std::size_t perTask, int tasks) {
     const auto most = static_cast<std::size_t>(std::max(tasks, 1));
@@ -35,27 +40,14 @@ int TasksFor(std::size_t amount, std::size_t perTask, int tasks) {
 }
 
 void RunTasks(int count, const std::function<void(int)>& task) {
-    MapBigBlocks();
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(std::max(count, 0)));
-    const auto run = [&](int index) {
-        try {
-            task(index);
-        } catch (...) {
-            failures[static_cast<std::size_t>(index)] = std::current_exception();
-        }
-    };
     {
-        std::vector<std::jthread> threads;
-        threads.reserve(failures.size());
+        TaskBatch batch;
         for (int index = 1; index < count; ++index) {
-            // Without a thread to spare the task still runs, on this one.
-            try {
-                threads.emplace_back(run, index);
-            } catch (const std::system_error&) {
-                run(index);
-            }
+            std::exception_ptr& failure = failures[static_cast<std::size_t>(index)];
+            if (!batch.Give(task, index, failure)) RunHere(task, index, failure);
         }
-        if (count > 0) run(0);
+        if (count > 0) RunHere(task, 0, failures[0]);
     }
     for (const std::exception_ptr& failure : failures) {
         if (failure) std::rethrow_exception(failure);

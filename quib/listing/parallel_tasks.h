@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-// How many tasks the listing's work is worth splitting into: the cores, at most 8.
+// How many tasks the listing's work is worth splitting into: the cores the process
+// may run on, at most 8.
 int TaskCount();
 
 // The tasks worth starting for an amount of work, each worth at least perTask of
@@ -15,8 +16,9 @@ int TaskCount();
 int TasksFor(std::size_t amount, std::size_t perTask, int tasks);
 
 // Runs task(0) to task(count - 1), each once, task 0 on the calling thread and the
-// others each on a thread of its own; returns when all have ended. The exception
-// of the lowest-numbered task that raised one is raised again.
+// others each on a thread of its own; returns when all have ended. A task without
+// a thread to spare runs on the calling thread. The exception of the
+// lowest-numbered task that raised one is raised again.
 void RunTasks(int count, const std::function<void(int)>& task);
 
 // work(begin, end) over 0..count - 1 cut into runs of at least perRun, one per task.

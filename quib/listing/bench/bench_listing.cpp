@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 
+#include "quib/listing/allocator_setting.h"
 #include "quib/listing/bench/fresh_process.h"
 #include "quib/listing/dump_file.h"
 #include "quib/listing/file_grid.h"
@@ -184,4 +185,12 @@ BENCHMARK(SortColumn<colModified>)->Apply(Sizes)->Complexity(benchmark::oNLogN);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // As the program sets it, since the cold cases' peaks depend on it.
+    ReturnBigBlocksWhenFreed();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "platform/process.h"
+#include "quib/listing/allocator_setting.h"
 #include "quib/window/main.h"
 #include "vcl/comctrls.h"
 #include "vcl/grids.h"
@@ -100,6 +101,8 @@ void ShowMainWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program sets it, since the peaks measured depend on it.
+    ReturnBigBlocksWhenFreed();
     QApplication app(argc, argv);
     vclqt::Install(app);
     benchmark::Initialize(&argc, argv);

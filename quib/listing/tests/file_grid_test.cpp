@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "quib/listing/file_grid.h"
+#include "quib/listing/task_sort.h"
 #include "quib/listing/tests/file_grid_shape.h"
+#include "quib/listing/tests/worker_allocations.h"
 #include "vcl/testing/case_names.h"
 
 namespace {
@@ -236,6 +238,30 @@ TEST_P(ManyRowsSortTest, AChaptersFilesSortOnTasksAsTheirCellsSort) {
         ASSERT_EQ(sorted.size(), expected.size());
         const auto firstDifferent = std::mismatch(sorted.begin(), sorted.end(), expected.begin()).first - sorted.begin();
         EXPECT_EQ(firstDifferent, sorted.end() - sorted.begin()) << "the first row that differs, click " << click;
+    }
+}
+
+// Tasks that run out of memory change nothing the grid shows: the same rows after
+// each click as when memory does not run out.
+TEST_P(ManyRowsSortTest, AChaptersFilesSortAsWellWhenTheOtherTasksRunOutOfMemory) {
+    if (!WorkerAllocationsFail::Possible()) GTEST_SKIP() << "allocations cannot be made to fail in this build";
+    const FileEntryList entries = EntriesOf(ManyFilesOfTwoChapters());
+    TStringGrid starved(nullptr);
+    ShapeAsFileGrid(starved);
+    FillChapterFiles(starved, entries, 1);
+    TStringGrid fed(nullptr);
+    ShapeAsFileGrid(fed);
+    FillChapterFiles(fed, entries, 1);
+    FileSortState starvedSort;
+    FileSortState fedSort;
+    for (int click = 0; click < 2; ++click) {
+        {
+            const WorkerAllocationsFail failing;
+            SortFileGrid(starved, GetParam().column, starvedSort);
+        }
+        SortFileGrid(fed, GetParam().column, fedSort);
+        EXPECT_TRUE(Column(starved, colAccessed) == Column(fed, colAccessed)) << "click " << click;
+        EXPECT_EQ(starvedSort.SortDescending, fedSort.SortDescending);
     }
 }
 

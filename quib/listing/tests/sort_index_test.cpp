@@ -5,12 +5,18 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <atomic>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "quib/listing/file_grid.h"
+#include "quib/listing/task_sort.h"
+#include "quib/listing/sort_parts.h"
 #include "quib/listing/tests/file_grid_shape.h"
+#include "quib/listing/tests/worker_allocations.h"
 
 namespace {
 
@@ -170,9 +176,9 @@ TEST(SortIndexTest, SortsKeysChosenAgainstItsPivotOnASmallStack) {
 
 // The sort on several tasks.
 std::vector<int> SortIndexOnTasks(const std::vector<int>& keys, bool reversed, int tasks) {
-    KeyedRows<int> rows;
-    for (const int key : keys) rows.push_back({key, static_cast<int>(rows.size())});
-    return SortedOrder(rows, reversed, tasks);
+    KeyedItems<int> items;
+    for (const int key : keys) items.push_back({key, static_cast<int>(items.size())});
+    return SortedOrder(items, reversed, tasks);
 }
 
 std::vector<int> RandomKeys(int rows, int highest) {
@@ -222,8 +228,63 @@ TEST_P(TaskSortTest, GivesTheOrderOfTheSortOnOneTask) {
     EXPECT_EQ(SortIndexOnTasks(keys, c.reversed, c.tasks), expected);
 }
 
+// A task that cannot hand back the parts of a partition leaves them to the caller,
+// which sorts them as the one task would.
+TEST_P(TaskSortTest, GivesTheOrderOfTheSortOnOneTaskWhenTheOtherTasksRunOutOfMemory) {
+    const TaskSortCase& c = GetParam();
+    const std::vector<int> keys = c.keys();
+    std::vector<int> expected = SortIndex(keys);
+    if (c.reversed) std::reverse(expected.begin(), expected.end());
+    if (!WorkerAllocationsFail::Possible()) GTEST_SKIP() << "allocations cannot be made to fail in this build";
+    std::vector<int> order;
+    {
+        const WorkerAllocationsFail failing;
+        order = SortIndexOnTasks(keys, c.reversed, c.tasks);
+    }
+    EXPECT_EQ(order, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, TaskSortTest, ::testing::ValuesIn(kTaskSortCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SortPartsTest, KeepsThePartsATaskCannotHandBackAndStops) {
+    if (!WorkerAllocationsFail::Possible()) GTEST_SKIP() << "allocations cannot be made to fail in this build";
+    SortParts parts({0, 99}, 2);
+    ASSERT_TRUE(parts.Take().has_value());
+    {
+        const WorkerAllocationsFail failing;
+        std::thread task([&] { parts.Finish({0, 40}, {42, 99}); });
+        task.join();
+    }
+    EXPECT_FALSE(parts.Take().has_value());
+    std::vector<std::pair<int, int>> left;
+    parts.ForEachLeft([&](ItemSpan part) { left.emplace_back(part.lo, part.hi); });
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::pair<int, int>>{{0, 40}, {42, 99}}));
+}
+
+std::atomic<long> comparisons = 0;
+constexpr long kFailingComparison = 50000;
+
+// A key whose comparison raises once, in the midst of some task's partition.
+struct FailingKey {
+    int value;
+    bool operator<(const FailingKey& other) const {
+        if (++comparisons == kFailingComparison) throw std::runtime_error("comparison failed");
+        return value < other.value;
+    }
+};
+
+TEST(TaskSortFailureTest, RaisesWhatATaskRaisedOnceEveryTaskHasEnded) {
+    const std::vector<int> keys = RandomKeys(100000, 1 << 20);
+    for (const int tasks : {2, 8}) {
+        KeyedItems<FailingKey> items;
+        for (const int key : keys) items.push_back({{key}, static_cast<int>(items.size())});
+        comparisons = 0;
+        EXPECT_THROW(SortedOrder(items, false, tasks), std::runtime_error) << tasks;
+        EXPECT_EQ(SortIndexOnTasks(keys, false, tasks), SortIndex(keys)) << tasks;
+    }
+}
 
 // Applying an order the plain way: a search from i onwards for each row.
 std::vector<AnsiString> ApplyByExchangeAndSearch(std::vector<AnsiString> rows, std::vector<int> order) {

@@ -1,0 +1,48 @@
+#include "quib/listing/tests/worker_allocations.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "quib/listing/tests/thread_sanitizer.h"
+
+namespace {
+
+std::atomic<bool> failing = false;
+thread_local bool spared = false;
+
+}  // namespace
+
+WorkerAllocationsFail::WorkerAllocationsFail() {
+    spared = true;
+    failing = true;
+}
+
+WorkerAllocationsFail::~WorkerAllocationsFail() {
+    failing = false;
+    spared = false;
+}
+
+bool WorkerAllocationsFail::Possible() { return !kThreadSanitizer; }
+
+#if !LISTING_TESTS_THREAD_SANITIZER
+
+namespace {
+
+void* Allocate(std::size_t size) {
+    if (failing.load(std::memory_order_relaxed) && !spared) throw std::bad_alloc();
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+// The run time's other forms (nothrow, arrays' deletes) go through these.
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+#endif
