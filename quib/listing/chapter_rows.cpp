@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "quib/listing/parallel_tasks.h"
+#include "quib/listing/size_sum.h"
 #include "quib/listing/size_text.h"
 #include "quib/listing/sort_keys.h"
 #include "quib/listing/task_sort.h"
@@ -10,12 +11,14 @@
 
 ChapterRows::ChapterRows(std::shared_ptr<const ListedFiles> files, int chapter)
     : files_(std::move(files)), chapter_(IntToStr(chapter)) {
+    SizeSum sizes;
     for (std::size_t file = 0; file < files_->files.size(); ++file) {
         const ListedFile& listed = files_->files[file];
         if (listed.firstChapter > chapter || chapter > listed.lastChapter) continue;
         fileOfRow_.push_back(static_cast<int>(file));
-        totalSize_ += listed.size;
+        sizes.Add(listed.size);
     }
+    totalSize_ = sizes.Total();
 }
 
 ChapterRows::ChapterRows(const ChapterRows& rows, std::vector<int> files)

@@ -3,15 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-template <typename Number, typename Wide>
-Number StoppedAtLimits(Wide sum) {
-    return static_cast<Number>(std::clamp<Wide>(sum, std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max()));
-}
-
-}  // namespace
-
 DumpSums& DumpSums::operator+=(const DumpSums& other) {
     files_ += other.files_;
     sizes_ += other.sizes_;
@@ -19,6 +10,4 @@ DumpSums& DumpSums::operator+=(const DumpSums& other) {
     return *this;
 }
 
-int DumpSums::FileCount() const { return StoppedAtLimits<int>(files_); }
-
-std::int64_t DumpSums::TotalSize() const { return StoppedAtLimits<std::int64_t>(sizes_); }
+int DumpSums::FileCount() const { return std::clamp<std::int64_t>(files_, 0, std::numeric_limits<int>::max()); }

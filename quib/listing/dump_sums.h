@@ -7,24 +7,23 @@
 // limit it passed, while every file stays listed.
 #include <cstdint>
 
+#include "quib/listing/size_sum.h"
+
 class DumpSums {
 public:
     void CountFile() { ++files_; }
-    void AddSize(std::int64_t size) { sizes_ += size; }
+    void AddSize(std::int64_t size) { sizes_.Add(size); }
     void CountLine() { ++lineBreaks_; }
     DumpSums& operator+=(const DumpSums& other);
 
     int FileCount() const;
-    std::int64_t TotalSize() const;
+    std::int64_t TotalSize() const { return sizes_.Total(); }
     // The line being read, from 1.
     std::int64_t Line() const { return lineBreaks_ + 1; }
 
 private:
-    // A 64-bit count grows by one a line and cannot pass its limit; a sum of
-    // 64-bit sizes, one a line, cannot pass the limit of 128 bits.
-    __extension__ using WideSum = __int128;
-
+    // A 64-bit count grows by one a line and cannot pass its limit.
     std::int64_t files_ = 0;
-    WideSum sizes_ = 0;
+    SizeSum sizes_;
     std::int64_t lineBreaks_ = 0;
 };

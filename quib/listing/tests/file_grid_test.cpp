@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,26 @@ TEST_F(FileGridTest, FillsTheEntriesOfOneChapterInListOrder) {
     EXPECT_EQ(Row(grid, 0), expected);
     EXPECT_EQ(Column(grid, colName), (std::vector<AnsiString>{"B", "C"}));
     EXPECT_EQ(FileDetailsCaption(files), "File Details (2 files - 3,000,002,000 bytes)");
+}
+
+// Sizes come from archive headers, so a crafted archive can carry sizes whose sum
+// passes what a size holds: the chapter's total then shows the limit it passed.
+TEST_F(FileGridTest, AChapterTotalPastTheLimitsOfASizeStopsAtThem) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    const char* kHighest = "9223372036854775807";
+    const char* kLowest = "-9223372036854775808";
+    struct TotalCase {
+        std::vector<FileRow> rows;
+        std::int64_t total;
+    };
+    const TotalCase kCases[] = {
+        {{File("A", kHighest), File("B", kHighest)}, Limits::max()},
+        {{File("A", kLowest), File("B", "-1")}, Limits::min()},
+        {{File("A", kHighest), File("B", "1"), File("C", "-2")}, Limits::max() - 1},
+    };
+    for (const TotalCase& c : kCases) {
+        EXPECT_EQ(FillChapterFiles(grid, EntriesOf(c.rows), 1).total, c.total);
+    }
 }
 
 TEST_F(FileGridTest, AChapterWithoutEntriesShowsNoFiles) {
