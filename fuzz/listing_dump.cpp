@@ -2,6 +2,8 @@
 // from the bytes in memory: block after block into the listing's reader, the lines
 // each block finishes cut into pieces that readers of their own read apart. Every
 // split must give the listing that reading line after line gives, messages included.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <cstdlib>
 #include <stdexcept>
@@ -14,13 +16,68 @@
 
 namespace {
 
-// Small blocks, each its own piece: a block's edge falls inside lines and long
-// lines, and no task is started.
-constexpr DumpSplit kSmallBlocks{97, 1, 1};
-// The pieces of one block read apart on tasks of their own: started once per
-// input, only for an input with enough lines to cut.
-constexpr int kPieces = 3;
-constexpr std::size_t kPieceSize = 64;
+using LinesRead = std::function<void(ListingDumpReader& listing, std::span<const char> lines)>;
+
+constexpr std::string_view kFileLineStart = "FILE=";
+// Small blocks: a block's edge falls inside lines and long lines.
+constexpr std::size_t kSmallBlock = 97;
+// The pieces of a block that are read apart.
+constexpr std::size_t kPieces = 3;
+// Tasks cost a start of threads for each input: only an input this long is also
+// read by the listing's own split on tasks.
+constexpr std::size_t kSplitOnTasks = 2048;
+
+void LineAfterLine(ListingDumpReader& listing, std::span<const char> lines)
+{
+    ReadsOfLines(lines, [&listing](std::string_view line) { listing.FeedLine(line); });
+}
+
+// Where lines are cut into pieces that each begin with a FILE line: 0, then the
+// first FILE line from each even share on.
+std::vector<std::size_t> PieceStarts(std::string_view text)
+{
+    std::vector<std::size_t> starts{0};
+    for (std::size_t piece = 1; piece < kPieces; ++piece) {
+        std::size_t at = std::max(text.size() / kPieces * piece, starts.back() + 1);
+        while ((at = text.find(kFileLineStart, at)) != std::string_view::npos && text[at - 1] != '\n') ++at;
+        if (at == std::string_view::npos) break;
+        starts.push_back(at);
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
+// The pieces read one after the other, each but the first on a reader of its
+// own. A run of pieces that stand alone joins the listing as if read there; a
+// piece that does not is read on the listing's reader in its turn.
+void PiecesApart(ListingDumpReader& listing, std::span<const char> lines)
+{
+    const std::vector<std::size_t> starts = PieceStarts(std::string_view(lines.data(), lines.size()));
+    const auto piece = [&](std::size_t index) { return lines.subspan(starts[index], starts[index + 1] - starts[index]); };
+    LineAfterLine(listing, piece(0));
+    std::vector<std::unique_ptr<FileEntryList>> files;
+    std::vector<std::unique_ptr<ListingDumpReader>> readers;
+    std::vector<ListingDumpReader*> apart;
+    for (std::size_t index = 1; index + 1 < starts.size(); ++index) {
+        files.push_back(std::make_unique<FileEntryList>());
+        readers.push_back(std::make_unique<ListingDumpReader>(*files.back()));
+        bool alone = false;
+        try {
+            LineAfterLine(*readers.back(), piece(index));
+            alone = readers.back()->StandsAlone();
+        } catch (const EConvertError&) {
+            // Read again on the listing's reader, where its message names its line.
+        }
+        if (alone) {
+            apart.push_back(readers.back().get());
+            continue;
+        }
+        listing.TakeOver(apart);
+        apart.clear();
+        LineAfterLine(listing, piece(index));
+    }
+    listing.TakeOver(apart);
+}
 
 // What a read gives: the chapter rows as they are, and in texts the rest of the
 // listing and each file once with its chapter range. Its entries are that range's
@@ -67,15 +124,14 @@ DumpLoad LoadFrom(std::string_view dump, std::size_t& offset)
     };
 }
 
-Outcome Read(std::string_view dump, const DumpSplit& split)
+Outcome Read(std::string_view dump, std::size_t blockSize, const LinesRead& linesRead)
 {
     FileEntryList entries;
     ListingDumpReader reader(entries);
     std::size_t offset = 0;
     try {
         ForEachDumpBlock(
-            LoadFrom(dump, offset), split.blockSize,
-            [&](std::span<const char> lines) { ReadLinesInPieces(reader, lines, split); },
+            LoadFrom(dump, offset), blockSize, [&](std::span<const char> lines) { linesRead(reader, lines); },
             [&reader](std::string_view line) { reader.FeedLine(line); });
         reader.Finish();
     } catch (const EConvertError& failure) {
@@ -92,10 +148,16 @@ Outcome Read(std::string_view dump, const DumpSplit& split)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view dump(reinterpret_cast<const char*>(data), size);
-    // One block that holds the whole dump, read as one piece: line after line.
-    const DumpSplit oneBlock{size + 1, size + 1, 1};
-    const Outcome lineAfterLine = Read(dump, oneBlock);
-    if (Read(dump, kSmallBlocks) != lineAfterLine) std::abort();
-    if (size >= kPieces * kPieceSize && Read(dump, {size + 1, kPieceSize, kPieces}) != lineAfterLine) std::abort();
+    const std::size_t oneBlock = size + 1;
+    const Outcome lineAfterLine = Read(dump, oneBlock, LineAfterLine);
+    if (Read(dump, kSmallBlock, LineAfterLine) != lineAfterLine) std::abort();
+    if (Read(dump, oneBlock, PiecesApart) != lineAfterLine) std::abort();
+    if (size >= kSplitOnTasks) {
+        const DumpSplit onTasks{oneBlock, 1, 2};
+        const auto split = [&onTasks](ListingDumpReader& listing, std::span<const char> lines) {
+            ReadLinesInPieces(listing, lines, onTasks);
+        };
+        if (Read(dump, oneBlock, split) != lineAfterLine) std::abort();
+    }
     return 0;
 }
