@@ -2,12 +2,14 @@
 // from the bytes in memory: block after block into the listing's reader, the lines
 // each block finishes cut into pieces that readers of their own read apart. Every
 // split must give the listing that reading line after line gives, messages included.
-#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <cstdlib>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "quib/listing/dump_pieces.h"
 #include "quib/listing/dump_reads.h"
@@ -33,15 +35,20 @@ void LineAfterLine(ListingDumpReader& listing, std::span<const char> lines)
 }
 
 // Where lines are cut into pieces that each begin with a FILE line: 0, then the
-// first FILE line from each even share on.
+// FILE lines that part the FILE blocks into even shares by their count.
 std::vector<std::size_t> PieceStarts(std::string_view text)
 {
+    std::vector<std::size_t> fileLines;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at).starts_with(kFileLineStart)) fileLines.push_back(at);
+        const std::size_t lineBreak = text.find('\n', at);
+        if (lineBreak == std::string_view::npos) break;
+        at = lineBreak + 1;
+    }
     std::vector<std::size_t> starts{0};
     for (std::size_t piece = 1; piece < kPieces; ++piece) {
-        std::size_t at = std::max(text.size() / kPieces * piece, starts.back() + 1);
-        while ((at = text.find(kFileLineStart, at)) != std::string_view::npos && text[at - 1] != '\n') ++at;
-        if (at == std::string_view::npos) break;
-        starts.push_back(at);
+        const std::size_t at = fileLines.empty() ? 0 : fileLines[fileLines.size() * piece / kPieces];
+        if (at > starts.back()) starts.push_back(at);
     }
     starts.push_back(text.size());
     return starts;
