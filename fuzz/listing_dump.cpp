@@ -27,7 +27,7 @@ constexpr std::size_t kSmallBlock = 97;
 constexpr std::size_t kPieces = 3;
 // Tasks cost a start of threads for each input: only an input this long is also
 // read by the listing's own split on tasks.
-constexpr std::size_t kSplitOnTasks = 2048;
+constexpr std::size_t kSplitOnTasks = 1536;
 
 void LineAfterLine(ListingDumpReader& listing, std::span<const char> lines)
 {
