@@ -1,31 +1,86 @@
-// The listing dump "Quib.DMP", read as the window reads it after JAR32 listed an
-// archive: the whole file into the file entries and the listing, line after line
-// and in small pieces at the same time, which must give the same listing.
+// The listing dump "Quib.DMP" as the window reads it after JAR32 listed an archive,
+// from the bytes in memory and on this thread alone: line after line, in small
+// blocks, and cut at FILE lines into pieces that readers of their own read apart,
+// joined as the listing's tasks join them. Each must give the same listing.
 #include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
 
-#include "fuzz/support/input_file.h"
-#include "quib/listing/dump_file.h"
-#include "quib/listing/tests/listing_texts.h"
+#include "fuzz/support/listing_reads.h"
+#include "quib/listing/file_entries.h"
+#include "vcl/sysutils_exceptions.h"
 
 namespace {
 
-constexpr DumpSplit kLineAfterLine{std::size_t{1} << 20, std::size_t{1} << 20, 1};
-constexpr DumpSplit kSmallPieces{97, 1, 4};
+using fuzz::LineAfterLine;
 
-std::vector<std::string> Read(const std::string& path, const DumpSplit& split) {
-    FileEntryList entries;
-    const auto listing = ReadListingDump(path, entries, split);
-    // Every file and chapter fills one whole entry of the grid's columns.
-    if (entries.Count() % kFileColumnCount != 0) std::abort();
-    return listing ? ListingTexts(*listing, entries) : std::vector<std::string>{};
+constexpr std::string_view kFileLineStart = "FILE=";
+// Small blocks: a block's edge falls inside lines and long lines.
+constexpr std::size_t kSmallBlock = 97;
+// The pieces of a block that are read apart.
+constexpr std::size_t kPieces = 3;
+
+// Where lines are cut into pieces that each begin with a FILE line: 0, then the
+// FILE lines that part the FILE blocks into even shares by their count.
+std::vector<std::size_t> PieceStarts(std::string_view text)
+{
+    std::vector<std::size_t> fileLines;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at).starts_with(kFileLineStart)) fileLines.push_back(at);
+        const std::size_t lineBreak = text.find('\n', at);
+        if (lineBreak == std::string_view::npos) break;
+        at = lineBreak + 1;
+    }
+    std::vector<std::size_t> starts{0};
+    for (std::size_t piece = 1; piece < kPieces; ++piece) {
+        const std::size_t at = fileLines.empty() ? 0 : fileLines[fileLines.size() * piece / kPieces];
+        if (at > starts.back()) starts.push_back(at);
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
+// The pieces read one after the other, each but the first on a reader of its
+// own. A run of pieces that stand alone joins the listing as if read there; a
+// piece that does not is read on the listing's reader in its turn.
+void PiecesApart(ListingDumpReader& listing, std::span<const char> lines)
+{
+    const std::vector<std::size_t> starts = PieceStarts(std::string_view(lines.data(), lines.size()));
+    const auto piece = [&](std::size_t index) { return lines.subspan(starts[index], starts[index + 1] - starts[index]); };
+    LineAfterLine(listing, piece(0));
+    std::vector<std::unique_ptr<FileEntryList>> files;
+    std::vector<std::unique_ptr<ListingDumpReader>> readers;
+    std::vector<ListingDumpReader*> apart;
+    for (std::size_t index = 1; index + 1 < starts.size(); ++index) {
+        files.push_back(std::make_unique<FileEntryList>());
+        readers.push_back(std::make_unique<ListingDumpReader>(*files.back()));
+        bool alone = false;
+        try {
+            LineAfterLine(*readers.back(), piece(index));
+            alone = readers.back()->StandsAlone();
+        } catch (const EConvertError&) {
+            // Read again on the listing's reader, where its message names its line.
+        }
+        if (alone) {
+            apart.push_back(readers.back().get());
+            continue;
+        }
+        listing.TakeOver(apart);
+        apart.clear();
+        LineAfterLine(listing, piece(index));
+    }
+    listing.TakeOver(apart);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path = fuzz::ScratchFolder() + "/Quib.DMP";
-    fuzz::WriteInput(path, data, size);
-    if (Read(path, kLineAfterLine) != Read(path, kSmallPieces)) std::abort();
+    const std::string_view dump(reinterpret_cast<const char*>(data), size);
+    const std::size_t oneBlock = size + 1;
+    const fuzz::Outcome lineAfterLine = fuzz::ReadDump(dump, oneBlock, LineAfterLine);
+    if (fuzz::ReadDump(dump, kSmallBlock, LineAfterLine) != lineAfterLine) std::abort();
+    if (fuzz::ReadDump(dump, oneBlock, PiecesApart) != lineAfterLine) std::abort();
     return 0;
 }

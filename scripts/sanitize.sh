@@ -40,7 +40,9 @@ for fuzzer in "$BUILD"/fuzz/bin/*; do
     name=$(basename "$fuzzer")
     corpus="$BUILD/fuzz/corpus/$name"
     log="$findings/$name.log"
-    if "$fuzzer" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
+    options=$(cat "$BUILD/fuzz/options/$name" 2>/dev/null || true)
+    # A target's own options (fuzz/CMakeLists.txt), each a word of its own.
+    if "$fuzzer" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 $options \
         -artifact_prefix="$findings/$name-" "$corpus" >"$log" 2>&1; then
         echo "fuzz $name: no finding, $(ls "$corpus" | wc -l) inputs in its corpus"
     else

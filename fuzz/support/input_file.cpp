@@ -1,6 +1,7 @@
 #include "fuzz/support/input_file.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,11 +13,20 @@ namespace fuzz {
 
 namespace {
 
+// A file on a disk that is cut short and written again for every input makes the
+// file system write it out each time, at a cost many times the read's; in the
+// memory's file system it costs next to nothing.
+std::filesystem::path ScratchParent()
+{
+    const char* const memory = "/dev/shm";
+    return access(memory, W_OK | X_OK) == 0 ? std::filesystem::path(memory) : std::filesystem::temp_directory_path();
+}
+
 class Scratch {
 public:
     Scratch()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-XXXXXX").string();
+        std::string pattern = (ScratchParent() / "fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
         path_ = pattern;
     }

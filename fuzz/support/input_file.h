@@ -7,7 +7,8 @@
 
 namespace fuzz {
 
-// A folder of this run's own, made on first use and removed when the run ends.
+// A folder of this run's own, made on first use and removed when the run ends; in
+// memory where the system offers a file system there.
 const std::string& ScratchFolder();
 
 // Writes the bytes as the whole content of the file, replacing what it held.

@@ -1,0 +1,29 @@
+// The listing dump "Quib.DMP" from the bytes in memory, its lines cut into pieces
+// that the listing's own split reads on tasks at the same time, against the same
+// lines read line after line. Every task started costs a thread for each input,
+// which is why this split has a target of its own beside the reader's.
+#include <cstdlib>
+#include <string_view>
+
+#include "fuzz/support/listing_reads.h"
+#include "quib/listing/dump_pieces.h"
+
+namespace {
+
+// Pieces of at least this many bytes, on up to this many tasks.
+constexpr std::size_t kPieceSize = 64;
+constexpr int kTasks = 3;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view dump(reinterpret_cast<const char*>(data), size);
+    const std::size_t oneBlock = size + 1;
+    const DumpSplit onTasks{oneBlock, kPieceSize, kTasks};
+    const auto split = [&onTasks](ListingDumpReader& listing, std::span<const char> lines) {
+        ReadLinesInPieces(listing, lines, onTasks);
+    };
+    if (fuzz::ReadDump(dump, oneBlock, split) != fuzz::ReadDump(dump, oneBlock, fuzz::LineAfterLine)) std::abort();
+    return 0;
+}
