@@ -42,8 +42,9 @@ std::vector<std::size_t> PieceStarts(std::string_view text)
 }
 
 // The pieces read one after the other, each but the first on a reader of its
-// own. A run of pieces that stand alone joins the listing as if read there; a
-// piece that does not is read on the listing's reader in its turn.
+// own. A run of pieces that stand alone joins the listing as if read there, as far
+// as the listing takes them; a piece it does not take, or that does not stand
+// alone, is read on the listing's reader in its turn.
 void PiecesApart(ListingDumpReader& listing, std::span<const char> lines)
 {
     const std::vector<std::size_t> starts = PieceStarts(std::string_view(lines.data(), lines.size()));
@@ -52,6 +53,14 @@ void PiecesApart(ListingDumpReader& listing, std::span<const char> lines)
     std::vector<std::unique_ptr<FileEntryList>> files;
     std::vector<std::unique_ptr<ListingDumpReader>> readers;
     std::vector<ListingDumpReader*> apart;
+    std::vector<std::size_t> apartPieces;
+    const auto join = [&] {
+        for (std::size_t left = listing.TakeOver(apart); left < apart.size(); ++left) {
+            LineAfterLine(listing, piece(apartPieces[left]));
+        }
+        apart.clear();
+        apartPieces.clear();
+    };
     for (std::size_t index = 1; index + 1 < starts.size(); ++index) {
         files.push_back(std::make_unique<FileEntryList>());
         readers.push_back(std::make_unique<ListingDumpReader>(*files.back()));
@@ -64,13 +73,13 @@ void PiecesApart(ListingDumpReader& listing, std::span<const char> lines)
         }
         if (alone) {
             apart.push_back(readers.back().get());
+            apartPieces.push_back(index);
             continue;
         }
-        listing.TakeOver(apart);
-        apart.clear();
+        join();
         LineAfterLine(listing, piece(index));
     }
-    listing.TakeOver(apart);
+    join();
 }
 
 }  // namespace
