@@ -9,11 +9,15 @@
 namespace {
 
 std::atomic<bool> failing = false;
+std::atomic<unsigned> failEvery = 1;
+std::atomic<unsigned> workerAllocations = 0;
 thread_local bool spared = false;
 
 }  // namespace
 
-WorkerAllocationsFail::WorkerAllocationsFail() {
+WorkerAllocationsFail::WorkerAllocationsFail(unsigned every) {
+    failEvery = every;
+    workerAllocations = 0;
     spared = true;
     failing = true;
 }
@@ -30,7 +34,9 @@ bool WorkerAllocationsFail::Possible() { return !kThreadSanitizer; }
 namespace {
 
 void* Allocate(std::size_t size) {
-    if (failing.load(std::memory_order_relaxed) && !spared) throw std::bad_alloc();
+    if (failing.load(std::memory_order_relaxed) && !spared && workerAllocations.fetch_add(1) % failEvery == 0) {
+        throw std::bad_alloc();
+    }
     if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
     throw std::bad_alloc();
 }

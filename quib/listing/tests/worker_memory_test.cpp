@@ -1,60 +1,12 @@
 // A listing read in pieces while the tasks' threads find no memory, or now and
 // then none: every share a task could not load and every piece it could not read
 // is done on the window's thread, so the listing is the one that reading line
-// after line gives. This program's allocations go through the operator new below,
-// which fails on every thread but the one that armed it while it is armed.
+// after line gives.
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-#include <thread>
 
 #include "quib/listing/dump_pieces.h"
 #include "quib/listing/tests/split_dumps.h"
-
-namespace {
-
-std::atomic<bool> armed = false;
-std::atomic<std::thread::id> armingThread;
-std::atomic<unsigned> workerAllocations = 0;
-std::atomic<unsigned> failEvery = 1;
-
-bool WorkerAllocationFails() {
-    if (!armed.load() || std::this_thread::get_id() == armingThread.load()) return false;
-    return workerAllocations.fetch_add(1) % failEvery == 0;
-}
-
-// Every failEvery-th allocation on a thread other than this one fails while it lives.
-class WorkerAllocationsFail {
-public:
-    explicit WorkerAllocationsFail(unsigned every) {
-        failEvery = every;
-        workerAllocations = 0;
-        armingThread = std::this_thread::get_id();
-        armed = true;
-    }
-    ~WorkerAllocationsFail() { armed = false; }
-    WorkerAllocationsFail(const WorkerAllocationsFail&) = delete;
-    WorkerAllocationsFail& operator=(const WorkerAllocationsFail&) = delete;
-};
-
-}  // namespace
-
-// The replacements hand out and take back blocks of malloc, which a compiler that
-// inlines them would see paired with the operators' names.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    if (WorkerAllocationFails()) throw std::bad_alloc();
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#include "quib/listing/tests/worker_allocations.h"
 
 namespace {
 
@@ -95,6 +47,7 @@ void ExpectEverySplitAsLineAfterLine(unsigned failEvery, const Read& read) {
 }
 
 TEST_P(WorkerMemoryTest, ReadsAsLineAfterLine) {
+    if (!WorkerAllocationsFail::Possible()) GTEST_SKIP() << "allocations cannot be made to fail in this build";
     const auto& [dump, failure] = GetParam();
     const ScratchDump file(dump.text);
     ExpectEverySplitAsLineAfterLine(failure.every, [&file](const DumpSplit& split) { return ReadTexts(file.path, split); });
@@ -115,6 +68,7 @@ std::vector<std::string> ReadInPieces(const std::string& lines, const DumpSplit&
 // The pieces alone, their lines in memory: a piece whose reader found no memory is
 // read on the listing's.
 TEST_P(WorkerMemoryTest, PiecesReadAsLineAfterLine) {
+    if (!WorkerAllocationsFail::Possible()) GTEST_SKIP() << "allocations cannot be made to fail in this build";
     const std::string& lines = std::get<0>(GetParam()).text;
     ExpectEverySplitAsLineAfterLine(std::get<1>(GetParam()).every,
                                     [&lines](const DumpSplit& split) { return ReadInPieces(lines, split); });
