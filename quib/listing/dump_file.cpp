@@ -95,6 +95,34 @@ private:
     std::size_t offset_ = 0;
 };
 
+// One read of the dump through the stream, and whether it ran short of memory.
+struct DumpReading {
+    ArchiveListing listing;
+    bool outOfMemory = false;
+};
+
+std::optional<DumpReading> ReadDumpAt(const AnsiString& path, FileEntryList& fileEntries, const DumpSplit& split) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    ListingDumpReader reader(fileEntries);
+    AnsiString& error = reader.Listing().error;
+    bool outOfMemory = false;
+    try {
+        ForEachDumpBlock(
+            DumpFileLoad(path, in, split), split.blockSize, [&](std::span<const char> lines) { ReadLinesInPieces(reader, lines, split); },
+            [&reader](std::string_view line) { reader.FeedLine(line); });
+        reader.Finish();
+    } catch (const EConvertError& failure) {
+        error = failure.Message();
+    } catch (const std::bad_alloc&) {
+        error = "Not enough memory to read line " + IntToStr(reader.Line()) + " of the listing";
+        outOfMemory = true;
+    } catch (const std::exception& failure) {
+        error = "Line " + IntToStr(reader.Line()) + " of the listing cannot be read: " + failure.what();
+    }
+    return DumpReading{std::move(reader.Listing()), outOfMemory};
+}
+
 }  // namespace
 
 DumpSplit DefaultDumpSplit() {
@@ -103,26 +131,23 @@ DumpSplit DefaultDumpSplit() {
     return split;
 }
 
+// The tasks need memory of their own beside the listing's (their pieces, their
+// threads' stacks), so a read on several that ran short is read again on this
+// thread alone, once the first read's memory and the idle threads are given back:
+// the tasks never lose a listing that one task would have read, and a listing that
+// one task cannot read either stops where one task stops.
 std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryList& fileEntries,
                                               const DumpSplit& split) {
     const OpenDump dump(path);
     if (!dump.IsOpen()) return std::nullopt;
-    const AnsiString reopened = dump.Path();
-    std::ifstream in(reopened, std::ios::binary);
-    if (!in) return std::nullopt;
-    ListingDumpReader reader(fileEntries);
-    AnsiString& error = reader.Listing().error;
-    try {
-        ForEachDumpBlock(
-            DumpFileLoad(reopened, in, split), split.blockSize, [&](std::span<const char> lines) { ReadLinesInPieces(reader, lines, split); },
-            [&reader](std::string_view line) { reader.FeedLine(line); });
-        reader.Finish();
-    } catch (const EConvertError& failure) {
-        error = failure.Message();
-    } catch (const std::bad_alloc&) {
-        error = "Not enough memory to read line " + IntToStr(reader.Line()) + " of the listing";
-    } catch (const std::exception& failure) {
-        error = "Line " + IntToStr(reader.Line()) + " of the listing cannot be read: " + failure.what();
+    std::optional<DumpReading> reading = ReadDumpAt(dump.Path(), fileEntries, split);
+    if (reading && reading->outOfMemory && split.pieces > 1) {
+        reading.reset();
+        EndIdleTaskThreads();
+        DumpSplit oneTask = split;
+        oneTask.pieces = 1;
+        reading = ReadDumpAt(dump.Path(), fileEntries, oneTask);
     }
-    return std::move(reader.Listing());
+    if (!reading) return std::nullopt;
+    return std::move(reading->listing);
 }

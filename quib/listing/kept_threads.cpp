@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <optional>
@@ -88,6 +89,20 @@ public:
         }
     }
 
+    // Outside the lock, each joined as it goes.
+    void EndIdle() {
+        std::vector<std::unique_ptr<Worker>> ending;
+        {
+            const std::lock_guard lock(mutex_);
+            for (Worker* idle : idle_) {
+                const auto kept = std::find_if(all_.begin(), all_.end(), [idle](const auto& worker) { return worker.get() == idle; });
+                ending.push_back(std::move(*kept));
+                all_.erase(kept);
+            }
+            idle_.clear();
+        }
+    }
+
     // Room for it was reserved when it was made.
     void Idle(Worker* worker) {
         const std::lock_guard lock(mutex_);
@@ -135,6 +150,8 @@ void Worker::Loop() {
 }
 
 }  // namespace
+
+void EndIdleKeptThreads() { Workers::Kept().EndIdle(); }
 
 bool TaskBatch::Give(const std::function<void(int)>& task, int index, std::exception_ptr& failure) {
     Worker* worker = Workers::Kept().Take();

@@ -28,3 +28,7 @@ private:
     std::condition_variable ended_;
     int running_ = 0;
 };
+
+// Ends the kept threads that wait for a task, giving back what they hold (their
+// stacks): before work that must fit in the least memory. Later calls keep new ones.
+void EndIdleKeptThreads();

@@ -39,6 +39,8 @@ int TasksFor(std::size_t amount, std::size_t perTask, int tasks) {
     return static_cast<int>(std::clamp<std::size_t>(amount / std::max<std::size_t>(perTask, 1), 1, most));
 }
 
+void EndIdleTaskThreads() { EndIdleKeptThreads(); }
+
 void RunTasks(int count, const std::function<void(int)>& task) {
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(std::max(count, 0)));
     {

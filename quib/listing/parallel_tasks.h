@@ -15,6 +15,10 @@ int TaskCount();
 // it: at most tasks and at least one.
 int TasksFor(std::size_t amount, std::size_t perTask, int tasks);
 
+// Ends the threads that are kept for tasks and now idle, giving back their stacks:
+// before work that must fit in the least memory. Later tasks start threads anew.
+void EndIdleTaskThreads();
+
 // Runs task(0) to task(count - 1), each once, task 0 on the calling thread and the
 // others each on a thread of its own; returns when all have ended. A task without
 // a thread to spare runs on the calling thread. The exception of the

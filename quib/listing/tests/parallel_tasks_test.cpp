@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -68,6 +70,24 @@ TEST(RunTasks, KeepsItsThreadsForTheNextCalls) {
     TaskThreads threads;
     for (int call = 0; call < 200; ++call) RunTasks(kTasks, [&](int) { threads.Record(); });
     EXPECT_LE(threads.seen.size(), static_cast<std::size_t>(kTasks));
+}
+
+int ThreadsOfThisProcess() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<int>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)));
+}
+
+// Before a read that must fit in the least memory the idle threads are ended; the
+// next call starts threads anew.
+TEST(RunTasks, EndsItsIdleThreadsWhenAskedAndRunsOnAfterwards) {
+    constexpr int kTasks = 4;
+    RunTasks(kTasks, [](int) {});
+    const int kept = ThreadsOfThisProcess();
+    EndIdleTaskThreads();
+    EXPECT_LE(ThreadsOfThisProcess(), kept - (kTasks - 1));
+    std::atomic<int> runs = 0;
+    RunTasks(kTasks, [&](int) { ++runs; });
+    EXPECT_EQ(runs, kTasks);
 }
 
 TEST(RunTasks, RunsTasksThatRunTasksThemselves) {

@@ -12,6 +12,7 @@ std::atomic<bool> failing = false;
 std::atomic<unsigned> failEvery = 1;
 std::atomic<unsigned> workerAllocations = 0;
 thread_local bool spared = false;
+thread_local unsigned callerAllocationsLeft = 0;
 
 }  // namespace
 
@@ -29,11 +30,16 @@ WorkerAllocationsFail::~WorkerAllocationsFail() {
 
 bool WorkerAllocationsFail::Possible() { return !kThreadSanitizer; }
 
+CallerAllocationFails::CallerAllocationFails(unsigned nth) { callerAllocationsLeft = nth; }
+
+CallerAllocationFails::~CallerAllocationFails() { callerAllocationsLeft = 0; }
+
 #if !LISTING_TESTS_THREAD_SANITIZER
 
 namespace {
 
 void* Allocate(std::size_t size) {
+    if (callerAllocationsLeft > 0 && --callerAllocationsLeft == 0) throw std::bad_alloc();
     if (failing.load(std::memory_order_relaxed) && !spared && workerAllocations.fetch_add(1) % failEvery == 0) {
         throw std::bad_alloc();
     }

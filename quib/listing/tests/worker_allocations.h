@@ -13,3 +13,14 @@ public:
     // False under the thread sanitizer, whose operator new none can replace.
     static bool Possible();
 };
+
+// Memory that runs out once for the thread that makes it: while a
+// CallerAllocationFails lives, the nth allocation through operator new on that
+// thread raises std::bad_alloc, and the others go through.
+class CallerAllocationFails {
+public:
+    explicit CallerAllocationFails(unsigned nth);
+    CallerAllocationFails(const CallerAllocationFails&) = delete;
+    CallerAllocationFails& operator=(const CallerAllocationFails&) = delete;
+    ~CallerAllocationFails();
+};

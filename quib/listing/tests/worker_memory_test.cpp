@@ -4,6 +4,8 @@
 // after line gives.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "quib/listing/dump_pieces.h"
 #include "quib/listing/tests/split_dumps.h"
 #include "quib/listing/tests/worker_allocations.h"
@@ -80,5 +82,25 @@ std::string MemoryCaseName(const ::testing::TestParamInfo<std::tuple<DumpCase, F
 
 INSTANTIATE_TEST_SUITE_P(Dumps, WorkerMemoryTest,
                          ::testing::Combine(::testing::ValuesIn(kMemoryDumps), ::testing::ValuesIn(kFailures)), MemoryCaseName);
+
+// The tasks need memory beside the listing's: a read on several that ran short of it
+// on the listing's own thread is read again there alone, as one task reads it.
+TEST(ListingMemoryTest, AReadOnTasksThatRanShortOfMemoryIsReadAgainOnOneTask) {
+    if (!WorkerAllocationsFail::Possible()) GTEST_SKIP() << "allocations cannot be made to fail in this build";
+    const ScratchDump file(VariedDump(300, -1, ""));
+    const std::vector<std::string> whole = ReadTexts(file.path, kLineAfterLine);
+    for (const SplitCase& split : kSplits) {
+        for (const unsigned nth : {20u, 50u, 500u}) {
+            FileEntryList fileEntries;
+            std::optional<ArchiveListing> listing;
+            {
+                const CallerAllocationFails failing(nth);
+                listing = ReadListingDump(file.path.string(), fileEntries, split.split);
+            }
+            ASSERT_TRUE(listing.has_value());
+            EXPECT_EQ(ListingTexts(*listing, fileEntries), whole) << split.name << ", allocation " << nth;
+        }
+    }
+}
 
 }  // namespace
