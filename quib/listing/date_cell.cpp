@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -25,19 +26,24 @@ constexpr auto PlacesOf() {
 constexpr auto kDigitPlaces = PlacesOf<true>();
 constexpr auto kOtherPlaces = PlacesOf<false>();
 
-// The digits of a cell in exactly the grid's layout, as one decimal number.
-std::optional<std::uint64_t> LayoutDigits(std::string_view cell) {
+unsigned DigitOf(char c) { return static_cast<unsigned char>(c - '0'); }
+
+// The digits of a cell in exactly the grid's layout, as one decimal number; every
+// place of the layout is read where it stands, with no loop to run.
+template <std::size_t... D, std::size_t... O>
+std::optional<std::uint64_t> LayoutDigits(std::string_view cell, std::index_sequence<D...>, std::index_sequence<O...>) {
     if (cell.size() != kGridLayout.size()) return std::nullopt;
-    bool layout = true;
-    for (const std::size_t k : kOtherPlaces) layout &= cell[k] == kGridLayout[k];
-    std::uint64_t digits = 0;
-    for (const std::size_t k : kDigitPlaces) {
-        const auto digit = static_cast<unsigned char>(cell[k] - '0');
-        layout &= digit <= 9;
-        digits = digits * 10 + digit;
-    }
+    bool layout = ((cell[kOtherPlaces[O]] == kGridLayout[kOtherPlaces[O]]) & ...);
+    layout &= ((DigitOf(cell[kDigitPlaces[D]]) <= 9) & ...);
     if (!layout) return std::nullopt;
+    std::uint64_t digits = 0;
+    ((digits = digits * 10 + DigitOf(cell[kDigitPlaces[D]])), ...);
     return digits;
+}
+
+std::optional<std::uint64_t> LayoutDigits(std::string_view cell) {
+    return LayoutDigits(cell, std::make_index_sequence<kDigitPlaces.size()>{},
+                        std::make_index_sequence<kOtherPlaces.size()>{});
 }
 
 }  // namespace

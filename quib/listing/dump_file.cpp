@@ -128,6 +128,7 @@ std::optional<DumpReading> ReadDumpAt(const AnsiString& path, FileEntryList& fil
 DumpSplit DefaultDumpSplit() {
     DumpSplit split = kDefaultDumpSplit;
     split.pieces = TaskCount();
+    if (split.pieces == 1) split.blockSize = kOneTaskBlockSize;
     return split;
 }
 

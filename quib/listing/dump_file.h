@@ -8,8 +8,12 @@
 
 // Blocks of 16 MiB, pieces of at least 256 KiB.
 inline constexpr DumpSplit kDefaultDumpSplit{std::size_t{16} << 20, std::size_t{256} << 10, 1};
+// The block of a listing read on one task.
+inline constexpr std::size_t kOneTaskBlockSize = std::size_t{1} << 20;
 
-// The default split into as many pieces as the listing's tasks.
+// The default split into as many pieces as the listing's tasks. Several tasks
+// need blocks large enough to share out; one reads through a block small enough
+// to stay in the processor's cache, which a fresh process also maps in once.
 DumpSplit DefaultDumpSplit();
 
 // Reads the whole dump into fileEntries (cleared first) and the listing, and marks

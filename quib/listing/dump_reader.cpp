@@ -120,7 +120,10 @@ void FileAttributes(DumpState& state, std::string_view value) {
 }
 
 struct PropertyRule {
+    constexpr PropertyRule(std::string_view name, Handler apply) : name(name), words(NameWords(name)), apply(apply) {}
+
     std::string_view name;
+    KeyWords words;
     Handler apply;
 };
 
@@ -151,7 +154,11 @@ constexpr PropertyRule kFileProperties[] = {
 };
 
 struct SectionRule {
+    constexpr SectionRule(std::string_view name, DumpSection section, Handler open, std::span<const PropertyRule> properties)
+        : name(name), words(NameWords(name)), section(section), open(open), properties(properties) {}
+
     std::string_view name;
+    KeyWords words;
     DumpSection section;
     Handler open;  // runs on the section line's value; none: the value is ignored
     std::span<const PropertyRule> properties;
@@ -175,16 +182,17 @@ std::span<const PropertyRule> PropertiesOf(DumpSection section) {
 
 ListingDumpReader::ListingDumpReader(FileEntryList& fileEntries) : state_(fileEntries) { fileEntries.Clear(); }
 
-// Keys match in any case because the line is upper-cased; the key is the text
+// Keys match in any case, as if the line were upper-cased; the key is the text
 // before the first "=" exactly as it stands, so a third leading blank or a blank
 // before the "=" makes a line match no property. The key and the value are
 // upper-cased apart, which is the same as the whole line: upper-casing neither makes
-// nor moves an "=" or a blank, and a character never spans either.
+// nor moves an "=" or a blank, and a character never spans either. A key of ASCII
+// alone is matched as it stands, its case ignored, which is what upper-casing it
+// first would give.
 void ListingDumpReader::FeedLine(std::string_view line) {
     const std::size_t equals = line.find('=');
     if (equals != std::string_view::npos) UpperCaseInto(state_.Set<Place::Value>(), Trimmed(line.substr(equals + 1)));
-    UpperCaseInto(key_, line.substr(0, equals));
-    const std::string_view key(key_);
+    const std::string_view key = line.substr(0, equals);
     if (key.starts_with(kPropertyIndent)) {
         ApplyProperty(key.substr(kPropertyIndent.size()));
     } else {
@@ -193,19 +201,31 @@ void ListingDumpReader::FeedLine(std::string_view line) {
     if (line.ends_with('\n')) state_.CountLine();
 }
 
-void ListingDumpReader::OpenSection(std::string_view name) {
-    DumpSection& section = state_.Set<Place::Section>();
-    section = DumpSection::Other;
-    for (const SectionRule& rule : kSections) {
-        if (rule.name != name) continue;
-        section = rule.section;
-        if (rule.open) rule.open(state_, state_.Read<Place::Value>());
+// The rule of the table whose name the key is, upper-cased; none when none is.
+template <typename Rule>
+const Rule* RuleNamed(std::span<const Rule> rules, std::string_view key, AnsiString& upperKey) {
+    if (const std::optional<KeyWords> words = AsciiKeyWords(key)) {
+        for (const Rule& rule : rules) {
+            if (rule.words == *words) return &rule;
+        }
+        return nullptr;
     }
+    UpperCaseInto(upperKey, key);
+    for (const Rule& rule : rules) {
+        if (upperKey == rule.name) return &rule;
+    }
+    return nullptr;
+}
+
+void ListingDumpReader::OpenSection(std::string_view name) {
+    const SectionRule* rule = RuleNamed(std::span<const SectionRule>(kSections), name, key_);
+    state_.Set<Place::Section>() = rule ? rule->section : DumpSection::Other;
+    if (rule && rule->open) rule->open(state_, state_.Read<Place::Value>());
 }
 
 void ListingDumpReader::ApplyProperty(std::string_view name) {
-    for (const PropertyRule& rule : PropertiesOf(state_.Read<Place::Section>())) {
-        if (rule.name == name) return rule.apply(state_, state_.Read<Place::Value>());
+    if (const PropertyRule* rule = RuleNamed(PropertiesOf(state_.Read<Place::Section>()), name, key_)) {
+        rule->apply(state_, state_.Read<Place::Value>());
     }
 }
 

@@ -49,5 +49,5 @@ private:
     void ApplyProperty(std::string_view name);
 
     DumpState state_;
-    AnsiString key_;  // the line's key upper-cased; kept to reuse its storage
+    AnsiString key_;  // a key beyond ASCII upper-cased; kept to reuse its storage
 };

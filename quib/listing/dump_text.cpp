@@ -25,7 +25,33 @@ std::uint64_t AsciiUpperCase(std::uint64_t word) {
     return word - (lower >> 2);
 }
 
+std::uint64_t WordAt(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
 }  // namespace
+
+std::optional<KeyWords> AsciiKeyWords(std::string_view key) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const std::size_t size = key.size();
+    KeyWords words{0, 0, size};
+    if (size > kLongestKey) {
+        const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        return ascii ? std::optional(words) : std::nullopt;
+    }
+    if (size >= kWord) {
+        words.first = WordAt(key.data());
+        words.last = WordAt(key.data() + size - kWord);
+    } else {
+        words.first = NameWords(key).first;
+    }
+    if (((words.first | words.last) & kHighBits) != 0) return std::nullopt;
+    words.first = AsciiUpperCase(words.first);
+    words.last = AsciiUpperCase(words.last);
+    return words;
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);

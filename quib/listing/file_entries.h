@@ -33,7 +33,10 @@ struct ListedFile {
 };
 
 // Files in blocks of a fixed count. Appending moves no file, so a big listing never
-// holds its files twice while it grows, and costs one allocation per block.
+// holds its files twice while it grows, and costs one allocation per block. The
+// blocks are large, since each maps memory of its own, which holds up the page
+// faults of every other task reading the dump meanwhile; a block's pages are
+// taken only as its files are written.
 class FileBlocks {
 public:
     void push_back(const ListedFile& file);
@@ -46,7 +49,7 @@ public:
     ListedFile& operator[](std::size_t file) { return blocks_[file >> kBlockBits][file & kIndexMask]; }
 
 private:
-    static constexpr unsigned kBlockBits = 12;
+    static constexpr unsigned kBlockBits = 15;
     static constexpr std::size_t kBlockSize = std::size_t{1} << kBlockBits;
     static constexpr std::size_t kIndexMask = kBlockSize - 1;
 

@@ -235,3 +235,50 @@ TEST(DumpReaderTest, NamesAreUpperCasedAsTheRunTimeDoes) {
         EXPECT_EQ(fileEntries[colName], AnsiUpperCase(Trim(name))) << name;
     }
 }
+
+// A key names a property when upper-casing it gives the name: in any ASCII case,
+// and beyond ASCII as the run time upper-cases ("ı" and "ſ" become "I" and "S").
+// Keys are read in words of eight bytes, so the names are spelt across their ends.
+TEST(DumpReaderTest, AKeyNamesThePropertyItsUpperCaseIs) {
+    struct KeyCase {
+        const char* key;
+        bool names;
+    };
+    const KeyCase kCases[] = {
+        {"  SIZE", true},          {"  size", true},           {"  sIzE", true},
+        {"  \xc5\xbfize", true},   {"  SIZ", false},           {"  SIZEE", false},
+        {"  SIZF", false},         {"  SIZE ", false},         {"   SIZE", false},
+        {"  S\xc4\xb0ZE", false},  {"  SIZ\xc3\xa9", false},
+    };
+    for (const KeyCase& c : kCases) {
+        FileEntryList fileEntries;
+        ListingDumpReader reader(fileEntries);
+        reader.FeedLine("FILE=A\n");
+        reader.FeedLine(std::string(c.key) + "=12\n");
+        EXPECT_EQ(reader.Listing().scratch[colSize], c.names ? "12" : "") << c.key;
+    }
+    // The longest names, and a key one byte longer or shorter than each.
+    const struct {
+        std::string section;
+        std::string key;
+        bool names;
+    } kLongCases[] = {
+        {"ARCHIVE=X\n", "  VERSIONTOEXTRACT", true},  {"ARCHIVE=X\n", "  versiontoextract", true},
+        {"ARCHIVE=X\n", "  VERSIONTOEXTRACTS", false}, {"ARCHIVE=X\n", "  VERSIONTOEXTRAC", false},
+        {"ARCHIVE=X\n", "  VERSIONTOEXTRACU", false}, {"ARCHIVE=X\n", "  VERSIONUOEXTRACT", false},
+        {"ARCHIVE=X\n", "  VERSIONTOEXTRA\xc4\xb1", false},
+    };
+    for (const auto& c : kLongCases) {
+        FileEntryList fileEntries;
+        ListingDumpReader reader(fileEntries);
+        reader.FeedLine(c.section);
+        reader.FeedLine(c.key + "=7.00\n");
+        EXPECT_EQ(reader.Listing().details.extract, c.names ? "7.00" : "") << c.key;
+    }
+    FileEntryList fileEntries;
+    ListingDumpReader reader(fileEntries);
+    reader.FeedLine("f\xc4\xb1le=A\n");
+    reader.FeedLine("  CHAPTERSRANGE=1-1\n");
+    reader.FeedLine("  ATTRIBUTES=0\n");
+    EXPECT_EQ(fileEntries.Count(), kFileColumnCount);
+}
