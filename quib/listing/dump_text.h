@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -30,8 +31,11 @@ struct KeyWords {
     bool operator==(const KeyWords&) const = default;
 };
 
-// The words of a table's name, as a key of the same bytes loads them.
+// The words of a table's name, as a key of the same bytes loads them. A name past
+// kLongestKey bytes, which its words would not cover whole, stops the build of its
+// table.
 constexpr KeyWords NameWords(std::string_view name) {
+    if (name.size() > kLongestKey) throw std::length_error("A key's name is longer than its two words");
     const auto word = [name](std::size_t from, std::size_t count) {
         std::uint64_t value = 0;
         for (std::size_t k = 0; k < count; ++k) {
