@@ -33,8 +33,8 @@ unsigned DigitOf(char c) { return static_cast<unsigned char>(c - '0'); }
 template <std::size_t... D, std::size_t... O>
 std::optional<std::uint64_t> LayoutDigits(std::string_view cell, std::index_sequence<D...>, std::index_sequence<O...>) {
     if (cell.size() != kGridLayout.size()) return std::nullopt;
-    bool layout = ((cell[kOtherPlaces[O]] == kGridLayout[kOtherPlaces[O]]) & ...);
-    layout &= ((DigitOf(cell[kDigitPlaces[D]]) <= 9) & ...);
+    const bool layout = ((cell[kOtherPlaces[O]] == kGridLayout[kOtherPlaces[O]]) && ...) &&
+                        ((DigitOf(cell[kDigitPlaces[D]]) <= 9) && ...);
     if (!layout) return std::nullopt;
     std::uint64_t digits = 0;
     ((digits = digits * 10 + DigitOf(cell[kDigitPlaces[D]])), ...);
