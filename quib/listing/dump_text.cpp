@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::size_t kDateTimeTimeLength = 8;
+constexpr std::size_t kDumpDateLength = 10;  // "YYYY-MM-DD"
 constexpr int kMaxDecimalDigits = 9;  // any such number fits 32 bits
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -29,6 +30,16 @@ std::uint64_t WordAt(const char* at) {
     std::uint64_t word;
     std::memcpy(&word, at, sizeof word);
     return word;
+}
+
+// Whether the kDumpDateLength bytes at date hold a blank: the first eight at once,
+// as a word that holds a zero byte where they hold a blank (a word holds one
+// exactly when its bytes less one each, and not the word, leave a high bit), then
+// the others.
+bool HasBlank(const char* date) {
+    const std::uint64_t word = WordAt(date) ^ (' ' * kEveryByte);
+    if (((word - kEveryByte) & ~word & kHighBits) != 0) return true;
+    return std::any_of(date + sizeof word, date + kDumpDateLength, [](char c) { return c == ' '; });
 }
 
 }  // namespace
@@ -101,16 +112,28 @@ int DumpInt(std::string_view text) {
     return negative ? -value : value;
 }
 
+// The dump's own form, a date of ten characters and a blank, is cut without a search:
+// that blank is the first when the date holds none.
 std::pair<std::string_view, std::string_view> DateAndTime(std::string_view value) {
+    if (value.size() > kDumpDateLength && value[kDumpDateLength] == ' ' && !HasBlank(value.data())) {
+        return {value.substr(0, kDumpDateLength), value.substr(kDumpDateLength + 1, kDateTimeTimeLength)};
+    }
     const std::size_t blank = value.find(' ');
     if (blank == std::string_view::npos) return {{}, value.substr(0, kDateTimeTimeLength)};
     return {value.substr(0, blank), value.substr(blank + 1, kDateTimeTimeLength)};
 }
 
+// The pieces of the dump's own form are copied at their fixed sizes.
 void AssignGridDateTime(AnsiString& cell, std::string_view value) {
     constexpr std::string_view kBetween = " - ";
     const auto [date, time] = DateAndTime(value);
     cell.resize(date.size() + kBetween.size() + time.size());
     char* out = cell.data();
+    if (date.size() == kDumpDateLength && time.size() == kDateTimeTimeLength) {
+        std::memcpy(out, date.data(), kDumpDateLength);
+        std::memcpy(out + kDumpDateLength, kBetween.data(), kBetween.size());
+        std::memcpy(out + kDumpDateLength + kBetween.size(), time.data(), kDateTimeTimeLength);
+        return;
+    }
     for (const std::string_view piece : {date, kBetween, time}) out = std::copy(piece.begin(), piece.end(), out);
 }

@@ -32,6 +32,10 @@ const DateCellCase kDateCellCases[] = {
     {"NoSeconds", "2024-01-01 - 00:00"},
     {"Empty", ""},
     {"ZeroByte", std::string("2024-01-01 - 00:00:0\0", 21)},
+    {"ColonForADigit", "2024-01-01 - 00:00:0:"},
+    {"SlashForADigit", "2024-01-01 - 00:/0:00"},
+    {"DigitWithItsHighBitForADigit", "2024-01-01 - 00:00:0\xb9"},
+    {"BlankForTheFirstDigit", " 024-01-01 - 00:00:00"},
 };
 
 void PrintTo(const DateCellCase& c, std::ostream* os) { *os << c.name; }

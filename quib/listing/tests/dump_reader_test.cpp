@@ -282,3 +282,28 @@ TEST(DumpReaderTest, AKeyNamesThePropertyItsUpperCaseIs) {
     reader.FeedLine("  ATTRIBUTES=0\n");
     EXPECT_EQ(fileEntries.Count(), kFileColumnCount);
 }
+
+// A date-time, trimmed, is the text before its first blank and the eight
+// characters after it, whatever the dump's own form would have.
+TEST(DumpReaderTest, AFileDateTimeIsCutAtItsFirstBlank) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"2024-01-02 03:04:05", "2024-01-02 - 03:04:05"},
+        {"2024-01-02 03:04:05.678", "2024-01-02 - 03:04:05"},
+        {"2024-01-02 3:04:05", "2024-01-02 - 3:04:05"},
+        {"2024-1-2 03:04:05", "2024-1-2 - 03:04:05"},
+        {"2024- 1-02 03:04:05", "2024- - 1-02 03:"},
+        {"2024-01-0  03:04:05", "2024-01-0 -  03:04:0"},
+        {" 2024-01-0 03:04:05", "2024-01-0 - 03:04:05"},
+        {"2024-01-0203:04:05", " - 2024-01-"},
+        {"2024-01-02 ", " - 2024-01-"},
+        {"2024-01-02", " - 2024-01-"},
+        {"2024-01-02\t03:04:05", " - 2024-01-"},
+    };
+    for (const auto& [value, cell] : kCases) {
+        FileEntryList fileEntries;
+        ListingDumpReader reader(fileEntries);
+        reader.FeedLine("FILE=A\n");
+        reader.FeedLine(std::string("  MODIFIED=") + value + "\n");
+        EXPECT_EQ(reader.Listing().scratch[colModified], cell) << value;
+    }
+}
