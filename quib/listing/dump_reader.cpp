@@ -120,10 +120,7 @@ void FileAttributes(DumpState& state, std::string_view value) {
 }
 
 struct PropertyRule {
-    constexpr PropertyRule(std::string_view name, Handler apply) : name(name), words(NameWords(name)), apply(apply) {}
-
     std::string_view name;
-    KeyWords words;
     Handler apply;
 };
 
@@ -154,11 +151,7 @@ constexpr PropertyRule kFileProperties[] = {
 };
 
 struct SectionRule {
-    constexpr SectionRule(std::string_view name, DumpSection section, Handler open, std::span<const PropertyRule> properties)
-        : name(name), words(NameWords(name)), section(section), open(open), properties(properties) {}
-
     std::string_view name;
-    KeyWords words;
     DumpSection section;
     Handler open;  // runs on the section line's value; none: the value is ignored
     std::span<const PropertyRule> properties;
@@ -201,15 +194,14 @@ void ListingDumpReader::FeedLine(std::string_view line) {
     if (line.ends_with('\n')) state_.CountLine();
 }
 
-// The rule of the table whose name the key is, upper-cased; none when none is.
+// The rule of the table whose name the key is, upper-cased; none when none is. A
+// dump's keys are nearly all in upper case already, and match as they stand.
 template <typename Rule>
 const Rule* RuleNamed(std::span<const Rule> rules, std::string_view key, AnsiString& upperKey) {
-    if (const std::optional<KeyWords> words = AsciiKeyWords(key)) {
-        for (const Rule& rule : rules) {
-            if (rule.words == *words) return &rule;
-        }
-        return nullptr;
+    for (const Rule& rule : rules) {
+        if (rule.name.size() == key.size() && AsciiUpperCaseEquals(key, rule.name)) return &rule;
     }
+    if (IsAscii(key)) return nullptr;
     UpperCaseInto(upperKey, key);
     for (const Rule& rule : rules) {
         if (upperKey == rule.name) return &rule;

@@ -44,24 +44,8 @@ bool HasBlank(const char* date) {
 
 }  // namespace
 
-std::optional<KeyWords> AsciiKeyWords(std::string_view key) {
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    const std::size_t size = key.size();
-    KeyWords words{0, 0, size};
-    if (size > kLongestKey) {
-        const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        return ascii ? std::optional(words) : std::nullopt;
-    }
-    if (size >= kWord) {
-        words.first = WordAt(key.data());
-        words.last = WordAt(key.data() + size - kWord);
-    } else {
-        words.first = NameWords(key).first;
-    }
-    if (((words.first | words.last) & kHighBits) != 0) return std::nullopt;
-    words.first = AsciiUpperCase(words.first);
-    words.last = AsciiUpperCase(words.last);
-    return words;
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string_view Trimmed(std::string_view text) {

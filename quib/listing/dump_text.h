@@ -2,11 +2,6 @@
 // The text work of reading the dump's lines: trimming and upper-casing them, and
 // reading the numbers and date-times of their values. The grammar of the lines
 // is the reader's (dump_reader.cpp).
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <optional>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -19,39 +14,19 @@ std::string_view Trimmed(std::string_view text);
 // serves line after line.
 void UpperCaseInto(AnsiString& upper, std::string_view text);
 
-// A key of a line as at most kLongestKey bytes in two words, so that it is matched
-// against a table's names with a few integer compares: the first eight bytes, those
-// past the key zero, and for a key of eight bytes or more its last eight.
-inline constexpr std::size_t kLongestKey = 16;
-
-struct KeyWords {
-    std::uint64_t first = 0;
-    std::uint64_t last = 0;
-    std::size_t size = 0;
-    bool operator==(const KeyWords&) const = default;
-};
-
-// The words of a table's name, as a key of the same bytes loads them. A name past
-// kLongestKey bytes, which its words would not cover whole, stops the build of its
-// table.
-constexpr KeyWords NameWords(std::string_view name) {
-    if (name.size() > kLongestKey) throw std::length_error("A key's name is longer than its two words");
-    const auto word = [name](std::size_t from, std::size_t count) {
-        std::uint64_t value = 0;
-        for (std::size_t k = 0; k < count; ++k) {
-            const std::size_t shift = std::endian::native == std::endian::little ? 8 * k : 8 * (7 - k);
-            value |= std::uint64_t{static_cast<unsigned char>(name[from + k])} << shift;
-        }
-        return value;
-    };
-    const std::size_t size = name.size();
-    return {word(0, std::min<std::size_t>(size, 8)), size >= 8 ? word(size - 8, 8) : 0, size};
+// Whether the text upper-cased by the ASCII rules is upper, which is upper-case
+// ASCII: a byte beyond ASCII matches none of upper's. A key beyond ASCII needs the
+// locale's upper-casing to tell which name it is.
+inline bool AsciiUpperCaseEquals(std::string_view text, std::string_view upper) {
+    if (text == upper) return true;
+    if (text.size() != upper.size()) return false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if ((c - 'a' < 26U ? c - ('a' - 'A') : c) != static_cast<unsigned char>(upper[at])) return false;
+    }
+    return true;
 }
-
-// A line's key upper-cased by the ASCII rules, as NameWords gives the name it is;
-// nothing when a byte of the key is beyond ASCII, where only the locale's
-// upper-casing tells which name it is. A key longer than kLongestKey matches no name.
-std::optional<KeyWords> AsciiKeyWords(std::string_view key);
+bool IsAscii(std::string_view text);
 
 // The run time's integer conversion, its error included.
 int DumpInt(std::string_view text);

@@ -237,8 +237,8 @@ TEST(DumpReaderTest, NamesAreUpperCasedAsTheRunTimeDoes) {
 }
 
 // A key names a property when upper-casing it gives the name: in any ASCII case,
-// and beyond ASCII as the run time upper-cases ("ı" and "ſ" become "I" and "S").
-// Keys are read in words of eight bytes, so the names are spelt across their ends.
+// and beyond ASCII as the run time upper-cases ("ı" and "ſ" become "I" and "S");
+// a key one byte off at either end, or in the middle, names none.
 TEST(DumpReaderTest, AKeyNamesThePropertyItsUpperCaseIs) {
     struct KeyCase {
         const char* key;
