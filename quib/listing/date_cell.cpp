@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -51,6 +52,20 @@ std::optional<std::uint64_t> LayoutDigits(std::string_view cell) {
 DateCell DateCell::Keep(std::string_view cell, TextPool& pool) {
     if (const auto digits = LayoutDigits(cell)) return DateCell(*digits | kDigitsBit);
     return FromRef(pool.Add(cell));
+}
+
+DateCell DateKeeper::Keep(std::string_view cell, TextPool& pool) {
+    static_assert(kLayoutSize == kGridLayout.size());
+    if (holdsLast_ && cell.size() == kLayoutSize && std::memcmp(cell.data(), lastText_.data(), kLayoutSize) == 0) {
+        return lastCell_;
+    }
+    const DateCell kept = DateCell::Keep(cell, pool);
+    if (kept.HoldsDigits()) {
+        std::memcpy(lastText_.data(), cell.data(), kLayoutSize);
+        lastCell_ = kept;
+        holdsLast_ = true;
+    }
+    return kept;
 }
 
 // The layout filled from the last digit backwards.

@@ -4,6 +4,7 @@
 // fourteen digits in one number, which gives back both its text and its sort key
 // without a stored text or a parse at every click. Any other cell is kept as its
 // text in the listing's pool.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "quib/listing/sort_keys.h"
 #include "quib/listing/text_pool.h"
 #include "vcl/sysutils.h"
+
+class DateKeeper;
 
 class DateCell {
 public:
@@ -30,6 +33,8 @@ public:
     DateCell MovedBy(std::uint64_t by) const { return HoldsDigits() ? *this : FromRef(Ref().MovedBy(by)); }
 
 private:
+    friend class DateKeeper;
+
     // The digits with this bit set; a text's reference, which leaves it clear, without it.
     static constexpr std::uint64_t kDigitsBit = std::uint64_t{1} << 63;
 
@@ -41,4 +46,19 @@ private:
     TextRef Ref() const { return {bits_}; }
 
     std::uint64_t bits_;
+};
+
+// Keeps cells as DateCell::Keep does, and a cell in the grid's layout equal to the
+// last such cell kept here without reading its digits again: an archive's files
+// are mostly stamped in runs of equal seconds.
+class DateKeeper {
+public:
+    DateCell Keep(std::string_view cell, TextPool& pool);
+
+private:
+    static constexpr std::size_t kLayoutSize = 21;  // "YYYY-MM-DD - HH:MM:SS"
+
+    std::array<char, kLayoutSize> lastText_{};
+    DateCell lastCell_{};
+    bool holdsLast_ = false;
 };

@@ -2,6 +2,8 @@
 // The text work of reading the dump's lines: trimming and upper-casing them, and
 // reading the numbers and date-times of their values. The grammar of the lines
 // is the reader's (dump_reader.cpp).
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -14,12 +16,35 @@ std::string_view Trimmed(std::string_view text);
 // serves line after line.
 void UpperCaseInto(AnsiString& upper, std::string_view text);
 
+// Whether the size bytes at a and at b are the same, read in words, which for the
+// short keys of the dump costs less than a call.
+inline bool SameBytes(const char* a, const char* b, std::size_t size) {
+    const auto same = [a, b]<typename Word>(Word, std::size_t at) {
+        Word x;
+        Word y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
+    };
+    if (size >= sizeof(std::uint64_t)) {
+        for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t)) {
+            if (!same(std::uint64_t{}, at)) return false;
+        }
+        return same(std::uint64_t{}, size - sizeof(std::uint64_t));
+    }
+    if (size >= sizeof(std::uint32_t)) return same(std::uint32_t{}, 0) && same(std::uint32_t{}, size - sizeof(std::uint32_t));
+    for (std::size_t at = 0; at < size; ++at) {
+        if (a[at] != b[at]) return false;
+    }
+    return true;
+}
+
 // Whether the text upper-cased by the ASCII rules is upper, which is upper-case
 // ASCII: a byte beyond ASCII matches none of upper's. A key beyond ASCII needs the
 // locale's upper-casing to tell which name it is.
 inline bool AsciiUpperCaseEquals(std::string_view text, std::string_view upper) {
-    if (text == upper) return true;
     if (text.size() != upper.size()) return false;
+    if (SameBytes(text.data(), upper.data(), text.size())) return true;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto c = static_cast<unsigned char>(text[at]);
         if ((c - 'a' < 26U ? c - ('a' - 'A') : c) != static_cast<unsigned char>(upper[at])) return false;

@@ -43,7 +43,7 @@ void FileEntryList::AddFile(const FileTexts& texts, int firstChapter, int lastCh
     ListedFile file{{}, {}, size, firstChapter, lastChapter, store_->entryCount};
     for (std::size_t column = 0; column < file.texts.size(); ++column) file.texts[column] = pool.Add(texts[column]);
     for (std::size_t date = 0; date < file.dates.size(); ++date) {
-        file.dates[date] = DateCell::Keep(texts[kTextColumnCount + date], pool);
+        file.dates[date] = dateKeepers_[date].Keep(texts[kTextColumnCount + date], pool);
     }
     store_->files.push_back(file);
     store_->entryCount += std::int64_t{lastChapter} - firstChapter + 1;

@@ -116,4 +116,5 @@ public:
 
 private:
     std::shared_ptr<ListedFiles> store_;
+    std::array<DateKeeper, kDateColumnCount> dateKeepers_;  // one per date column
 };

@@ -70,3 +70,20 @@ TEST(DateCellTest, ADefaultCellIsEmpty) {
 }
 
 }  // namespace
+
+// A keeper gives what Keep gives for every cell, whatever it kept before: each
+// cell of the table after each other, and after itself.
+TEST(DateKeeperTest, KeepsEveryCellAsKeepDoes) {
+    TextPool pool;
+    DateKeeper keeper;
+    for (const DateCellCase& before : kDateCellCases) {
+        for (const DateCellCase& cell : kDateCellCases) {
+            keeper.Keep(before.cell, pool);
+            for (int twice = 0; twice < 2; ++twice) {
+                const DateCell kept = keeper.Keep(cell.cell, pool);
+                EXPECT_EQ(kept.Text(pool), cell.cell) << before.name << ", then " << cell.name;
+                EXPECT_EQ(kept.DigitsKey(), DateCell::Keep(cell.cell, pool).DigitsKey()) << cell.name;
+            }
+        }
+    }
+}
