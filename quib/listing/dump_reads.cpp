@@ -8,7 +8,12 @@ namespace {
 
 constexpr std::size_t kReadLength = 299;
 
+// Nearly every line is one read.
 void ReadsOfLine(std::string_view line, const DumpRead& read) {
+    if (line.size() <= kReadLength) {
+        if (!line.empty()) read(line);
+        return;
+    }
     for (std::size_t start = 0; start < line.size(); start += kReadLength) read(line.substr(start, kReadLength));
 }
 
