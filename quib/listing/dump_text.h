@@ -47,7 +47,8 @@ inline bool AsciiUpperCaseEquals(std::string_view text, std::string_view upper) 
     if (SameBytes(text.data(), upper.data(), text.size())) return true;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto c = static_cast<unsigned char>(text[at]);
-        if ((c - 'a' < 26U ? c - ('a' - 'A') : c) != static_cast<unsigned char>(upper[at])) return false;
+        const unsigned char upperC = static_cast<unsigned char>(c - 'a') < 26 ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
+        if (upperC != static_cast<unsigned char>(upper[at])) return false;
     }
     return true;
 }
