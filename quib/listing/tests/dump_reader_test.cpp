@@ -257,22 +257,17 @@ TEST(DumpReaderTest, AKeyNamesThePropertyItsUpperCaseIs) {
         reader.FeedLine(std::string(c.key) + "=12\n");
         EXPECT_EQ(reader.Listing().scratch[colSize], c.names ? "12" : "") << c.key;
     }
-    // The longest names, and a key one byte longer or shorter than each.
-    const struct {
-        std::string section;
-        std::string key;
-        bool names;
-    } kLongCases[] = {
-        {"ARCHIVE=X\n", "  VERSIONTOEXTRACT", true},  {"ARCHIVE=X\n", "  versiontoextract", true},
-        {"ARCHIVE=X\n", "  VERSIONTOEXTRACTS", false}, {"ARCHIVE=X\n", "  VERSIONTOEXTRAC", false},
-        {"ARCHIVE=X\n", "  VERSIONTOEXTRACU", false}, {"ARCHIVE=X\n", "  VERSIONUOEXTRACT", false},
-        {"ARCHIVE=X\n", "  VERSIONTOEXTRA\xc4\xb1", false},
+    // The longest name, and keys one byte longer or shorter, or one byte off.
+    const KeyCase kLongCases[] = {
+        {"  VERSIONTOEXTRACT", true},   {"  versiontoextract", true},  {"  VERSIONTOEXTRACTS", false},
+        {"  VERSIONTOEXTRAC", false},   {"  VERSIONTOEXTRACU", false}, {"  VERSIONUOEXTRACT", false},
+        {"  VERSIONTOEXTRA\xc4\xb1", false},
     };
-    for (const auto& c : kLongCases) {
+    for (const KeyCase& c : kLongCases) {
         FileEntryList fileEntries;
         ListingDumpReader reader(fileEntries);
-        reader.FeedLine(c.section);
-        reader.FeedLine(c.key + "=7.00\n");
+        reader.FeedLine("ARCHIVE=X\n");
+        reader.FeedLine(std::string(c.key) + "=7.00\n");
         EXPECT_EQ(reader.Listing().details.extract, c.names ? "7.00" : "") << c.key;
     }
     FileEntryList fileEntries;
