@@ -74,7 +74,7 @@ void UpperCaseInto(AnsiString& upper, std::string_view text) {
         for (std::size_t at = 0; at < size; ++at) {
             const auto byte = static_cast<unsigned char>(text[at]);
             highBits |= byte;
-            upper[at] = static_cast<char>(static_cast<unsigned char>(byte - 'a') < 26 ? byte - ('a' - 'A') : byte);
+            upper[at] = AsciiUpperCase(text[at]);
         }
     } else {
         for (std::size_t at = 0; at + kWord < size; at += kWord) wordAt(at);

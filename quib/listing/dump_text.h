@@ -16,6 +16,9 @@ std::string_view Trimmed(std::string_view text);
 // serves line after line.
 void UpperCaseInto(AnsiString& upper, std::string_view text);
 
+// A byte upper-cased by the ASCII rules: 'a' to 'z' become 'A' to 'Z'.
+inline char AsciiUpperCase(char c) { return static_cast<unsigned char>(c - 'a') < 26 ? static_cast<char>(c - ('a' - 'A')) : c; }
+
 // Whether the size bytes at a and at b are the same, read in words, which for the
 // short keys of the dump costs less than a call.
 inline bool SameBytes(const char* a, const char* b, std::size_t size) {
@@ -46,9 +49,7 @@ inline bool AsciiUpperCaseEquals(std::string_view text, std::string_view upper) 
     if (text.size() != upper.size()) return false;
     if (SameBytes(text.data(), upper.data(), text.size())) return true;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        const unsigned char upperC = static_cast<unsigned char>(c - 'a') < 26 ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
-        if (upperC != static_cast<unsigned char>(upper[at])) return false;
+        if (AsciiUpperCase(text[at]) != upper[at]) return false;
     }
     return true;
 }

@@ -78,13 +78,17 @@ int ThreadsOfThisProcess() {
 }
 
 // Before a read that must fit in the least memory the idle threads are ended; the
-// next call starts threads anew.
+// next call starts threads anew. A call may run several of its tasks on one kept
+// thread (one that ended its task is idle for the next), so the threads ended are
+// counted against those the process had before any were kept.
 TEST(RunTasks, EndsItsIdleThreadsWhenAskedAndRunsOnAfterwards) {
     constexpr int kTasks = 4;
-    RunTasks(kTasks, [](int) {});
-    const int kept = ThreadsOfThisProcess();
     EndIdleTaskThreads();
-    EXPECT_LE(ThreadsOfThisProcess(), kept - (kTasks - 1));
+    const int unkept = ThreadsOfThisProcess();
+    RunTasks(kTasks, [](int) {});
+    EXPECT_GT(ThreadsOfThisProcess(), unkept);
+    EndIdleTaskThreads();
+    EXPECT_LE(ThreadsOfThisProcess(), unkept);
     std::atomic<int> runs = 0;
     RunTasks(kTasks, [&](int) { ++runs; });
     EXPECT_EQ(runs, kTasks);
