@@ -1,7 +1,10 @@
 #include "quib/listing/dump_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -124,6 +127,44 @@ struct PropertyRule {
     Handler apply;
 };
 
+// The longest name of a section or a property: "VERSIONTOEXTRACT".
+constexpr std::size_t kLongestName = 16;
+
+// A table's rules by the length of their names, so that a key is compared only
+// with the names of its own length, of which there are one or two.
+template <typename Rule>
+class RulesByLength {
+public:
+    template <std::size_t N>
+    constexpr explicit RulesByLength(const Rule (&rules)[N]) {
+        static_assert(N <= kMostRules);
+        for (std::size_t length = 0; length <= kLongestName; ++length) {
+            first_[length] = count_;
+            for (const Rule& rule : rules) {
+                if (rule.name.size() == length) order_[count_++] = &rule;
+            }
+        }
+        first_[kLongestName + 1] = count_;
+        if (count_ != N) throw std::logic_error("a name is longer than kLongestName");
+    }
+
+    // The rule whose name the key is, its ASCII case ignored.
+    const Rule* AsciiNamed(std::string_view key) const {
+        if (key.size() > kLongestName) return nullptr;
+        for (std::size_t at = first_[key.size()]; at < first_[key.size() + 1]; ++at) {
+            if (AsciiUpperCaseEquals(key, order_[at]->name)) return order_[at];
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kMostRules = 8;
+
+    std::array<const Rule*, kMostRules> order_{};
+    std::array<std::uint8_t, kLongestName + 2> first_{};
+    std::uint8_t count_ = 0;
+};
+
 constexpr PropertyRule kArchiveProperties[] = {
     {"FLAGS", ArchiveFlags},
     {"CREATED", ArchiveDateTime<&ArchiveDetails::createDate, &ArchiveDetails::createTime>},
@@ -150,25 +191,39 @@ constexpr PropertyRule kFileProperties[] = {
     {"ATTRIBUTES", FileAttributes},
 };
 
+constexpr RulesByLength<PropertyRule> kArchivePropertiesByLength{kArchiveProperties};
+constexpr RulesByLength<PropertyRule> kChapterPropertiesByLength{kChapterProperties};
+constexpr RulesByLength<PropertyRule> kFilePropertiesByLength{kFileProperties};
+
 struct SectionRule {
     std::string_view name;
     DumpSection section;
     Handler open;  // runs on the section line's value; none: the value is ignored
-    std::span<const PropertyRule> properties;
+    const RulesByLength<PropertyRule>* properties;
 };
 
 constexpr SectionRule kSections[] = {
-    {"ARCHIVE", DumpSection::Archive, nullptr, kArchiveProperties},
-    {"CHAPTER", DumpSection::Chapter, OpenChapter, kChapterProperties},
-    {"FILE", DumpSection::File, OpenFile, kFileProperties},
+    {"ARCHIVE", DumpSection::Archive, nullptr, &kArchivePropertiesByLength},
+    {"CHAPTER", DumpSection::Chapter, OpenChapter, &kChapterPropertiesByLength},
+    {"FILE", DumpSection::File, OpenFile, &kFilePropertiesByLength},
 };
+constexpr RulesByLength<SectionRule> kSectionsByLength{kSections};
 
 // A line outside the three sections matches no property.
-std::span<const PropertyRule> PropertiesOf(DumpSection section) {
+const RulesByLength<PropertyRule>* PropertiesOf(DumpSection section) {
     for (const SectionRule& rule : kSections) {
         if (rule.section == section) return rule.properties;
     }
-    return {};
+    return nullptr;
+}
+
+// The rule whose name the key is, upper-cased; none when none is. A dump's keys
+// are nearly all in upper case already, and match as they stand.
+template <typename Rule>
+const Rule* RuleNamed(const RulesByLength<Rule>& rules, std::string_view key) {
+    if (const Rule* rule = rules.AsciiNamed(key)) return rule;
+    if (IsAscii(key)) return nullptr;
+    return rules.AsciiNamed(AnsiUpperCase(AnsiString(key)));
 }
 
 }  // namespace
@@ -184,7 +239,7 @@ ListingDumpReader::ListingDumpReader(FileEntryList& fileEntries) : state_(fileEn
 // first would give.
 void ListingDumpReader::FeedLine(std::string_view line) {
     const std::size_t equals = line.find('=');
-    if (equals != std::string_view::npos) UpperCaseInto(state_.Set<Place::Value>(), Trimmed(line.substr(equals + 1)));
+    if (equals != std::string_view::npos) state_.Set<Place::Value>().Assign(Trimmed(line.substr(equals + 1)));
     const std::string_view key = line.substr(0, equals);
     if (key.starts_with(kPropertyIndent)) {
         ApplyProperty(key.substr(kPropertyIndent.size()));
@@ -194,31 +249,16 @@ void ListingDumpReader::FeedLine(std::string_view line) {
     if (line.ends_with('\n')) state_.CountLine();
 }
 
-// The rule of the table whose name the key is, upper-cased; none when none is. A
-// dump's keys are nearly all in upper case already, and match as they stand.
-template <typename Rule>
-const Rule* RuleNamed(std::span<const Rule> rules, std::string_view key, AnsiString& upperKey) {
-    for (const Rule& rule : rules) {
-        if (rule.name.size() == key.size() && AsciiUpperCaseEquals(key, rule.name)) return &rule;
-    }
-    if (IsAscii(key)) return nullptr;
-    UpperCaseInto(upperKey, key);
-    for (const Rule& rule : rules) {
-        if (upperKey == rule.name) return &rule;
-    }
-    return nullptr;
-}
-
 void ListingDumpReader::OpenSection(std::string_view name) {
-    const SectionRule* rule = RuleNamed(std::span<const SectionRule>(kSections), name, key_);
+    const SectionRule* rule = RuleNamed(kSectionsByLength, name);
     state_.Set<Place::Section>() = rule ? rule->section : DumpSection::Other;
     if (rule && rule->open) rule->open(state_, state_.Read<Place::Value>());
 }
 
 void ListingDumpReader::ApplyProperty(std::string_view name) {
-    if (const PropertyRule* rule = RuleNamed(PropertiesOf(state_.Read<Place::Section>()), name, key_)) {
-        rule->apply(state_, state_.Read<Place::Value>());
-    }
+    const RulesByLength<PropertyRule>* properties = PropertiesOf(state_.Read<Place::Section>());
+    if (properties == nullptr) return;
+    if (const PropertyRule* rule = RuleNamed(*properties, name)) rule->apply(state_, state_.Read<Place::Value>());
 }
 
 std::size_t ListingDumpReader::TakeOver(std::span<ListingDumpReader* const> pieces) {

@@ -49,5 +49,4 @@ private:
     void ApplyProperty(std::string_view name);
 
     DumpState state_;
-    AnsiString key_;  // a key beyond ASCII upper-cased; kept to reuse its storage
 };

@@ -10,6 +10,7 @@
 
 #include "quib/listing/archive_listing.h"
 #include "quib/listing/dump_sums.h"
+#include "quib/listing/dump_text.h"
 #include "quib/listing/file_entries.h"
 
 enum class DumpSection { Other, Archive, Chapter, File };
@@ -122,7 +123,7 @@ private:
     int chapterRow_ = 0;
     ChapterRange range_;
     // A line without "=" leaves the previous line's value in force.
-    AnsiString value_;
+    UpperCaseText value_;
     DumpSums sums_;
     unsigned set_ = 0;
     bool readsEarlierLines_ = false;

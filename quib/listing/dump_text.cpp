@@ -10,8 +10,6 @@ constexpr std::size_t kDateTimeTimeLength = 8;
 constexpr std::size_t kDumpDateLength = 10;  // "YYYY-MM-DD"
 constexpr int kMaxDecimalDigits = 9;  // any such number fits 32 bits
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 constexpr std::uint64_t kHighBits = 0x80 * kEveryByte;
 
@@ -48,39 +46,43 @@ bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
+char* UpperCaseText::Room(std::size_t size) {
+    if (size > capacity_) {
+        const std::size_t capacity = std::max(size, 2 * capacity_);
+        storage_ = std::make_unique_for_overwrite<char[]>(capacity);
+        capacity_ = capacity;
+    }
+    size_ = size;
+    return storage_.get();
 }
 
 // ASCII upper-cases the same by the ASCII rules as by the locale's, at a fraction
 // of the cost; the dump of a big archive is mostly ASCII. A text of eight bytes or
 // more goes word by word, the last word ending at its end; that word may take
 // bytes again that the word before it took, and upper-cases them again to the same.
-void UpperCaseInto(AnsiString& upper, std::string_view text) {
+void UpperCaseText::Assign(std::string_view text) {
     constexpr std::size_t kWord = sizeof(std::uint64_t);
     const std::size_t size = text.size();
-    upper.resize(size);
+    char* const upper = Room(size);
     std::uint64_t highBits = 0;
     const auto wordAt = [&](std::size_t at) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + at, kWord);
+        std::uint64_t word = WordAt(text.data() + at);
         highBits |= word;
         word = AsciiUpperCase(word);
-        std::memcpy(upper.data() + at, &word, kWord);
+        std::memcpy(upper + at, &word, kWord);
     };
     if (size < kWord) {
         for (std::size_t at = 0; at < size; ++at) {
-            const auto byte = static_cast<unsigned char>(text[at]);
-            highBits |= byte;
+            highBits |= static_cast<unsigned char>(text[at]);
             upper[at] = AsciiUpperCase(text[at]);
         }
     } else {
         for (std::size_t at = 0; at + kWord < size; at += kWord) wordAt(at);
         wordAt(size - kWord);
     }
-    if ((highBits & kHighBits) != 0) upper = AnsiUpperCase(AnsiString(text));
+    if ((highBits & kHighBits) == 0) return;
+    const AnsiString localeUpper = AnsiUpperCase(AnsiString(text));
+    std::memcpy(Room(localeUpper.size()), localeUpper.data(), localeUpper.size());
 }
 
 // Short plain decimals, nearly every number of a dump, are read without the run
@@ -88,11 +90,12 @@ void UpperCaseInto(AnsiString& upper, std::string_view text) {
 int DumpInt(std::string_view text) {
     const bool negative = text.starts_with('-');
     const std::string_view digits = text.substr(negative ? 1 : 0);
-    const bool plain = !digits.empty() && digits.size() <= kMaxDecimalDigits &&
-                       std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!plain) return StrToInt(AnsiString(text));
+    if (digits.empty() || digits.size() > kMaxDecimalDigits) return StrToInt(AnsiString(text));
     int value = 0;
-    for (char c : digits) value = value * 10 + (c - '0');
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return StrToInt(AnsiString(text));
+        value = value * 10 + (c - '0');
+    }
     return negative ? -value : value;
 }
 

@@ -2,19 +2,46 @@
 // The text work of reading the dump's lines: trimming and upper-casing them, and
 // reading the numbers and date-times of their values. The grammar of the lines
 // is the reader's (dump_reader.cpp).
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 #include "vcl/sysutils.h"
 
 // Blanks and control characters removed at both ends; the line break goes with them.
-std::string_view Trimmed(std::string_view text);
+inline std::string_view Trimmed(std::string_view text) {
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
 
-// The text upper-cased as the locale's rules have it, into upper, whose storage
-// serves line after line.
-void UpperCaseInto(AnsiString& upper, std::string_view text);
+// A text upper-cased as the locale's rules have it, one in place of the other line
+// after line: its storage only grows, so a line costs no allocation and no fill.
+class UpperCaseText {
+public:
+    UpperCaseText() = default;
+    UpperCaseText(UpperCaseText&& other) noexcept { *this = std::move(other); }
+    UpperCaseText& operator=(UpperCaseText&& other) noexcept {
+        storage_ = std::move(other.storage_);
+        capacity_ = std::exchange(other.capacity_, 0);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
+
+    void Assign(std::string_view text);
+    operator std::string_view() const { return {storage_.get(), size_}; }
+
+private:
+    char* Room(std::size_t size);
+
+    std::unique_ptr<char[]> storage_;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;
+};
 
 // A byte upper-cased by the ASCII rules: 'a' to 'z' become 'A' to 'Z'.
 inline char AsciiUpperCase(char c) { return static_cast<unsigned char>(c - 'a') < 26 ? static_cast<char>(c - ('a' - 'A')) : c; }

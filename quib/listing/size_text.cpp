@@ -8,10 +8,25 @@ namespace {
 
 constexpr std::size_t kRatioWidth = 14;
 
+// Nearly every size of a dump is a few digits alone, read here without a search
+// for blanks or signs; far within the 64-bit range.
+constexpr std::size_t kShortDigits = 18;
+
+std::optional<std::int64_t> ShortDigits(std::string_view text) {
+    if (text.empty() || text.size() > kShortDigits) return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 // Blanks and control characters first, an optional sign, then only decimal
 // digits within the signed 64-bit range: the decimal form of the run time's
 // integer conversion, without its 32-bit limit.
 std::optional<std::int64_t> DecimalInt64(std::string_view text) {
+    if (const auto digits = ShortDigits(text)) return *digits;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     begin = std::find_if(begin, end, [](char c) { return static_cast<unsigned char>(c) > ' '; });
