@@ -40,6 +40,19 @@ bool HasBlank(const char* date) {
     return std::any_of(date + sizeof word, date + kDumpDateLength, [](char c) { return c == ' '; });
 }
 
+// Sixteen bytes at once, as the processor's vector registers take them: a byte
+// from 'a' to 'z' loses the bit 0x20. Its high bits are gathered in highBits.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+void UpperCase16(const char* from, char* to, Bytes16& highBits) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, from, sizeof bytes);
+    highBits |= bytes;
+    const auto lower = (bytes - static_cast<unsigned char>('a')) < static_cast<unsigned char>(26);
+    bytes -= reinterpret_cast<const Bytes16&>(lower) & static_cast<unsigned char>('a' - 'A');
+    std::memcpy(to, &bytes, sizeof bytes);
+}
+
 }  // namespace
 
 bool IsAscii(std::string_view text) {
@@ -57,30 +70,45 @@ char* UpperCaseText::Room(std::size_t size) {
 }
 
 // ASCII upper-cases the same by the ASCII rules as by the locale's, at a fraction
-// of the cost; the dump of a big archive is mostly ASCII. A text of eight bytes or
-// more goes word by word, the last word ending at its end; that word may take
-// bytes again that the word before it took, and upper-cases them again to the same.
+// of the cost; the dump of a big archive is mostly ASCII. A text of sixteen bytes
+// or more goes sixteen by sixteen, one of eight or more word by word, the last
+// ending at the text's end; that last may take bytes again that the one before it
+// took, and upper-cases them again to the same.
 void UpperCaseText::Assign(std::string_view text) {
     constexpr std::size_t kWord = sizeof(std::uint64_t);
+    constexpr std::size_t kVector = sizeof(Bytes16);
     const std::size_t size = text.size();
+    const char* const from = text.data();
     char* const upper = Room(size);
     std::uint64_t highBits = 0;
-    const auto wordAt = [&](std::size_t at) {
-        std::uint64_t word = WordAt(text.data() + at);
-        highBits |= word;
-        word = AsciiUpperCase(word);
-        std::memcpy(upper + at, &word, kWord);
-    };
-    if (size < kWord) {
-        for (std::size_t at = 0; at < size; ++at) {
-            highBits |= static_cast<unsigned char>(text[at]);
-            upper[at] = AsciiUpperCase(text[at]);
+    if (size >= kVector) {
+        Bytes16 vectorHighBits{};
+        for (std::size_t at = 0; at + kVector < size; at += kVector) UpperCase16(from + at, upper + at, vectorHighBits);
+        UpperCase16(from + size - kVector, upper + size - kVector, vectorHighBits);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &vectorHighBits, sizeof halves);
+        highBits = halves[0] | halves[1];
+    } else if (size >= kWord) {
+        for (std::size_t at = 0; at + kWord < size; at += kWord) {
+            const std::uint64_t word = WordAt(from + at);
+            highBits |= word;
+            const std::uint64_t upperWord = AsciiUpperCase(word);
+            std::memcpy(upper + at, &upperWord, kWord);
         }
+        const std::uint64_t word = WordAt(from + size - kWord);
+        highBits |= word;
+        const std::uint64_t upperWord = AsciiUpperCase(word);
+        std::memcpy(upper + size - kWord, &upperWord, kWord);
     } else {
-        for (std::size_t at = 0; at + kWord < size; at += kWord) wordAt(at);
-        wordAt(size - kWord);
+        for (std::size_t at = 0; at < size; ++at) {
+            highBits |= static_cast<unsigned char>(from[at]);
+            upper[at] = AsciiUpperCase(from[at]);
+        }
     }
-    if ((highBits & kHighBits) == 0) return;
+    if ((highBits & kHighBits) != 0) AssignBeyondAscii(text);
+}
+
+void UpperCaseText::AssignBeyondAscii(std::string_view text) {
     const AnsiString localeUpper = AnsiUpperCase(AnsiString(text));
     std::memcpy(Room(localeUpper.size()), localeUpper.data(), localeUpper.size());
 }

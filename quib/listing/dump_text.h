@@ -37,6 +37,8 @@ public:
 
 private:
     char* Room(std::size_t size);
+    // The locale's upper case of a text beyond ASCII, which is rare in a dump.
+    [[gnu::cold, gnu::noinline]] void AssignBeyondAscii(std::string_view text);
 
     std::unique_ptr<char[]> storage_;
     std::size_t capacity_ = 0;

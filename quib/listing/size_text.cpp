@@ -56,6 +56,7 @@ std::int64_t SizeTextToInt(std::string_view text) {
 }
 
 std::int64_t TextToIntIgnoringCommas(std::string_view text) {
+    if (const auto digits = ShortDigits(text)) return *digits;
     if (text.find(',') == std::string_view::npos) return text.empty() ? 0 : SizeTextToInt(text);
     AnsiString digits(text);
     std::erase(digits, ',');

@@ -10,19 +10,14 @@ constexpr const char* kPastLimit = "The texts of the listing pass 4 GiB";
 
 }  // namespace
 
-TextRef TextPool::Add(std::string_view text) {
-    if (text.empty()) return {};
+TextRef TextPool::AddInNewBlock(std::string_view text) {
     if (text.size() > kBlockSize) throw std::length_error("A text of the listing is longer than a block");
     if (!HasRoomFor(text.size())) throw std::length_error(kPastLimit);
     if (text.size() > kBlockSize - used_) {
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlockSize));
         used_ = 0;
     }
-    const TextRef ref = TextRef::At(End(), text.size());
-    std::memcpy(blocks_.back().get() + used_, text.data(), text.size());
-    used_ += static_cast<std::uint32_t>(text.size());
-    held_ += text.size();
-    return ref;
+    return Add(text);
 }
 
 std::uint64_t TextPool::Append(TextPool&& other) {

@@ -3,6 +3,7 @@
 // reference. A block is never moved, so a view of a stored text stays valid while
 // the pool lives; a listing's texts cost their characters and little more.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,15 @@ public:
 
     // Texts longer than a block are not taken: std::length_error. So is a text
     // past the pool's limit.
-    TextRef Add(std::string_view text);
+    TextRef Add(std::string_view text) {
+        if (text.empty()) return {};
+        if (text.size() > kBlockSize - used_ || !HasRoomFor(text.size())) return AddInNewBlock(text);
+        const TextRef ref = TextRef::At(End(), text.size());
+        std::memcpy(blocks_.back().get() + used_, text.data(), text.size());
+        used_ += static_cast<std::uint32_t>(text.size());
+        held_ += text.size();
+        return ref;
+    }
     // Whether texts of so many bytes in all fit in this pool besides its own.
     bool HasRoomFor(std::uint64_t bytes) const { return bytes <= limit_ - held_; }
     std::uint64_t Held() const { return held_; }
@@ -69,6 +78,8 @@ private:
     static_assert(kBlockSize <= TextRef::kLengthMask);
     static_assert(3 * kTextLimit + kBlockSize < std::uint64_t{1} << TextRef::kOffsetBits);
 
+    // A text that does not fit in the last block, or past the limit.
+    TextRef AddInNewBlock(std::string_view text);
     std::uint64_t End() const { return (std::uint64_t{blocks_.size()} << kBlockBits) - (kBlockSize - used_); }
 
     std::vector<std::unique_ptr<char[]>> blocks_;
