@@ -20,12 +20,14 @@ constexpr std::string_view kPropertyIndent = "  ";
 
 // A chapter number past kMaxChapter stops the listing at its line, before any
 // row or entry is made for it.
+[[noreturn, gnu::cold, gnu::noinline]] void ChapterPastLimit(DumpState& state, int chapter) {
+    throw EConvertError("Line " + IntToStr(state.Line()) + " of the listing names chapter " + IntToStr(chapter) +
+                        ", beyond the last chapter a listing can show (" + IntToStr(kMaxChapter) + ")");
+}
+
 int ChapterNumber(DumpState& state, std::string_view text) {
     const int chapter = DumpInt(text);
-    if (chapter > kMaxChapter) {
-        throw EConvertError("Line " + IntToStr(state.Line()) + " of the listing names chapter " + IntToStr(chapter) +
-                            ", beyond the last chapter a listing can show (" + IntToStr(kMaxChapter) + ")");
-    }
+    if (chapter > kMaxChapter) ChapterPastLimit(state, chapter);
     return chapter;
 }
 
@@ -115,10 +117,11 @@ FileTexts EntryTexts(DumpState& state, std::integer_sequence<int, Columns...>) {
 // after "ATTRIBUTES" reaches only the next file. The scratch row is left as the
 // last of them shows it.
 void FileAttributes(DumpState& state, std::string_view value) {
-    state.Set<CellPlace(colFlags)>() = FlagLetters(DumpInt(value), kFileFlagLetters);
+    const int attributes = DumpInt(value);
+    AssignFlagLetters(state.Set<CellPlace(colFlags)>(), attributes, kFileFlagLetters);
     const ChapterRange range = state.Read<Place::Range>();
     if (range.first > range.last) return;
-    state.Set<CellPlace(colChapter)>() = IntToStr(range.last);
+    AssignDecimal(state.Set<CellPlace(colChapter)>(), range.last);
     state.AddFile(EntryTexts(state, std::make_integer_sequence<int, colChapter>{}), range);
 }
 
@@ -217,13 +220,19 @@ const RulesByLength<PropertyRule>* PropertiesOf(DumpSection section) {
     return nullptr;
 }
 
+// A key that matched no name as it stands: beyond ASCII, its upper case may.
+template <typename Rule>
+[[gnu::cold, gnu::noinline]] const Rule* RuleNamedInUpperCase(const RulesByLength<Rule>& rules, std::string_view key) {
+    if (IsAscii(key)) return nullptr;
+    return rules.AsciiNamed(AnsiUpperCase(AnsiString(key)));
+}
+
 // The rule whose name the key is, upper-cased; none when none is. A dump's keys
 // are nearly all in upper case already, and match as they stand.
 template <typename Rule>
 const Rule* RuleNamed(const RulesByLength<Rule>& rules, std::string_view key) {
     if (const Rule* rule = rules.AsciiNamed(key)) return rule;
-    if (IsAscii(key)) return nullptr;
-    return rules.AsciiNamed(AnsiUpperCase(AnsiString(key)));
+    return RuleNamedInUpperCase(rules, key);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "quib/listing/dump_text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <cstdint>
 #include <cstring>
 
@@ -8,7 +11,6 @@ namespace {
 
 constexpr std::size_t kDateTimeTimeLength = 8;
 constexpr std::size_t kDumpDateLength = 10;  // "YYYY-MM-DD"
-constexpr int kMaxDecimalDigits = 9;  // any such number fits 32 bits
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 constexpr std::uint64_t kHighBits = 0x80 * kEveryByte;
@@ -51,6 +53,17 @@ void UpperCase16(const char* from, char* to, Bytes16& highBits) {
     const auto lower = (bytes - static_cast<unsigned char>('a')) < static_cast<unsigned char>(26);
     bytes -= reinterpret_cast<const Bytes16&>(lower) & static_cast<unsigned char>('a' - 'A');
     std::memcpy(to, &bytes, sizeof bytes);
+}
+
+// The dump's own form, a date of ten characters and a blank, is cut without a search:
+// that blank is the first when the date holds none.
+std::pair<std::string_view, std::string_view> CutDateAndTime(std::string_view value) {
+    if (value.size() > kDumpDateLength && value[kDumpDateLength] == ' ' && !HasBlank(value.data())) {
+        return {value.substr(0, kDumpDateLength), value.substr(kDumpDateLength + 1, kDateTimeTimeLength)};
+    }
+    const std::size_t blank = value.find(' ');
+    if (blank == std::string_view::npos) return {{}, value.substr(0, kDateTimeTimeLength)};
+    return {value.substr(0, blank), value.substr(blank + 1, kDateTimeTimeLength)};
 }
 
 }  // namespace
@@ -113,35 +126,20 @@ void UpperCaseText::AssignBeyondAscii(std::string_view text) {
     std::memcpy(Room(localeUpper.size()), localeUpper.data(), localeUpper.size());
 }
 
-// Short plain decimals, nearly every number of a dump, are read without the run
-// time's conversion.
-int DumpInt(std::string_view text) {
-    const bool negative = text.starts_with('-');
-    const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > kMaxDecimalDigits) return StrToInt(AnsiString(text));
-    int value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return StrToInt(AnsiString(text));
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
+int RunTimeInt(std::string_view text) { return StrToInt(AnsiString(text)); }
+
+void AssignDecimal(AnsiString& text, int number) {
+    char digits[std::numeric_limits<int>::digits10 + 2];
+    const char* const end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    text.assign(std::begin(digits), static_cast<std::size_t>(end - std::begin(digits)));
 }
 
-// The dump's own form, a date of ten characters and a blank, is cut without a search:
-// that blank is the first when the date holds none.
-std::pair<std::string_view, std::string_view> DateAndTime(std::string_view value) {
-    if (value.size() > kDumpDateLength && value[kDumpDateLength] == ' ' && !HasBlank(value.data())) {
-        return {value.substr(0, kDumpDateLength), value.substr(kDumpDateLength + 1, kDateTimeTimeLength)};
-    }
-    const std::size_t blank = value.find(' ');
-    if (blank == std::string_view::npos) return {{}, value.substr(0, kDateTimeTimeLength)};
-    return {value.substr(0, blank), value.substr(blank + 1, kDateTimeTimeLength)};
-}
+std::pair<std::string_view, std::string_view> DateAndTime(std::string_view value) { return CutDateAndTime(value); }
 
 // The pieces of the dump's own form are copied at their fixed sizes.
 void AssignGridDateTime(AnsiString& cell, std::string_view value) {
     constexpr std::string_view kBetween = " - ";
-    const auto [date, time] = DateAndTime(value);
+    const auto [date, time] = CutDateAndTime(value);
     cell.resize(date.size() + kBetween.size() + time.size());
     char* out = cell.data();
     if (date.size() == kDumpDateLength && time.size() == kDateTimeTimeLength) {

@@ -85,7 +85,25 @@ inline bool AsciiUpperCaseEquals(std::string_view text, std::string_view upper) 
 bool IsAscii(std::string_view text);
 
 // The run time's integer conversion, its error included.
-int DumpInt(std::string_view text);
+[[gnu::cold, gnu::noinline]] int RunTimeInt(std::string_view text);
+
+// The same; short plain decimals, nearly every number of a dump, are read here
+// without the run time's conversion.
+inline int DumpInt(std::string_view text) {
+    constexpr std::size_t kMaxDecimalDigits = 9;  // any such number fits 32 bits
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > kMaxDecimalDigits) return RunTimeInt(text);
+    int value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return RunTimeInt(text);
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+// The decimal text of a number into text, whose storage serves line after line.
+void AssignDecimal(AnsiString& text, int number);
 
 // A date-time value is a date, one blank and an eight-character time: the text
 // before the first blank and the eight characters after it.

@@ -17,3 +17,5 @@ inline constexpr FlagLetter kFileFlagLetters[] = {{1, 'A'}, {2, 'H'}, {4, 'S'}, 
 inline constexpr FlagLetter kChapterFlagLetters[] = {{1, 'L'}, {2, 'A'}, {4, 'R'}, {8, 'S'}, {16, 'H'}, {32, 'E'}};
 
 AnsiString FlagLetters(int value, std::span<const FlagLetter> table);
+// The same into letters, whose storage serves file after file.
+void AssignFlagLetters(AnsiString& letters, int value, std::span<const FlagLetter> table);
