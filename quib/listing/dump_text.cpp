@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
-#include <limits>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <limits>
 
 namespace {
 
