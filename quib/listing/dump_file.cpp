@@ -109,7 +109,7 @@ std::optional<DumpReading> ReadDumpAt(const AnsiString& path, FileEntryList& fil
     bool outOfMemory = false;
     try {
         ForEachDumpBlock(
-            DumpFileLoad(path, in, split), split.blockSize, [&](std::span<const char> lines) { ReadLinesInPieces(reader, lines, split); },
+            DumpFileLoad(path, in, split), split.firstBlockSize > 0 ? split.firstBlockSize : split.blockSize, split.blockSize, [&](std::span<const char> lines) { ReadLinesInPieces(reader, lines, split); },
             [&reader](std::string_view line) { reader.FeedLine(line); });
         reader.Finish();
     } catch (const EConvertError& failure) {
@@ -128,7 +128,11 @@ std::optional<DumpReading> ReadDumpAt(const AnsiString& path, FileEntryList& fil
 DumpSplit DefaultDumpSplit() {
     DumpSplit split = kDefaultDumpSplit;
     split.pieces = TaskCount();
-    if (split.pieces == 1) split.blockSize = kOneTaskBlockSize;
+    if (split.pieces == 1) {
+        split.blockSize = kOneTaskBlockSize;
+    } else {
+        split.firstBlockSize = std::min(split.blockSize, kOneTaskBlockSize * static_cast<std::size_t>(split.pieces));
+    }
     return split;
 }
 

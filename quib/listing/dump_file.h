@@ -14,6 +14,8 @@ inline constexpr std::size_t kOneTaskBlockSize = std::size_t{1} << 20;
 // The default split into as many pieces as the listing's tasks. Several tasks
 // need blocks large enough to share out; one reads through a block small enough
 // to stay in the processor's cache, which a fresh process also maps in once.
+// Several start from a block of that size per task, so that a dump of a few
+// blocks does not make the tasks map in and fill the largest block first.
 DumpSplit DefaultDumpSplit();
 
 // Reads the whole dump into fileEntries (cleared first) and the listing, and marks

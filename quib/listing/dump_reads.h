@@ -49,6 +49,7 @@ void ReadsOfLines(std::span<const char> lines, Read&& read) {
 
 // The dump block by block, whatever its line lengths: finished gets the lines each
 // block finishes, read the reads of a line too long to wait for its end, and of a
-// last line without a break.
-void ForEachDumpBlock(const DumpLoad& load, std::size_t blockSize,
+// last line without a break. The blocks start at firstBlockSize bytes and double
+// up to blockSize.
+void ForEachDumpBlock(const DumpLoad& load, std::size_t firstBlockSize, std::size_t blockSize,
                       const std::function<void(std::span<const char>)>& finished, const DumpRead& read);

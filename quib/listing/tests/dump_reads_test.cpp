@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 #include "vcl/sysutils.h"
@@ -31,9 +32,17 @@ const ReadsCase kReadsCases[] = {
     {"RestOfALongLineWithCrLf", k299 + "yz\r\n", {k299, "yz\n"}},
 };
 
-// The reads of the text loaded in blocks of blockSize: the finished lines of each
+// The sizes of the blocks a text is loaded in: the first, doubled up to the most.
+struct BlockSizes {
+    std::size_t first;
+    std::size_t most;
+};
+
+void PrintTo(const BlockSizes& sizes, std::ostream* os) { *os << "blocks of " << sizes.first << " up to " << sizes.most; }
+
+// The reads of the text loaded in blocks of those sizes: the finished lines of each
 // block, and what does not wait for its line's end.
-std::vector<AnsiString> ReadsInBlocks(const AnsiString& text, std::size_t blockSize) {
+std::vector<AnsiString> ReadsInBlocks(const AnsiString& text, BlockSizes sizes) {
     std::vector<AnsiString> reads;
     const DumpRead read = [&reads](std::string_view piece) { reads.emplace_back(piece); };
     std::size_t offset = 0;
@@ -43,16 +52,18 @@ std::vector<AnsiString> ReadsInBlocks(const AnsiString& text, std::size_t blockS
         offset += count;
         return count;
     };
-    ForEachDumpBlock(load, blockSize, [&read](std::span<const char> lines) { ReadsOfLines(lines, read); }, read);
+    ForEachDumpBlock(load, sizes.first, sizes.most, [&read](std::span<const char> lines) { ReadsOfLines(lines, read); }, read);
     return reads;
 }
 
 class DumpReadsTest : public ::testing::TestWithParam<ReadsCase> {};
 
-// Whatever the blocks the dump is loaded in, smaller or larger than a read or a line.
+// Whatever the blocks the dump is loaded in, smaller or larger than a read or a
+// line, of one size or growing.
 TEST_P(DumpReadsTest, GivesTheLinesAsBufferedReadsGiveThem) {
-    for (const std::size_t blockSize : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{300}, std::size_t{1} << 20}) {
-        EXPECT_EQ(ReadsInBlocks(GetParam().text, blockSize), GetParam().reads) << "blocks of " << blockSize;
+    const BlockSizes kBlockSizes[] = {{1, 1}, {2, 2}, {7, 7}, {300, 300}, {1 << 20, 1 << 20}, {1, 300}, {7, 1 << 20}};
+    for (const BlockSizes sizes : kBlockSizes) {
+        EXPECT_EQ(ReadsInBlocks(GetParam().text, sizes), GetParam().reads) << testing::PrintToString(sizes);
     }
 }
 

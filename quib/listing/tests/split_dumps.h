@@ -27,6 +27,7 @@ inline const SplitCase kSplits[] = {
     {"SmallBlocksAPieceAtEveryFileLine", {64, 1, 8}},
     {"BlocksOfAboutOneReadThreePieces", {300, 40, 3}},
     {"OneBlockEightPieces", {std::size_t{1} << 20, 1, 8}},
+    {"BlocksDoublingFromOneReadFourPieces", {4096, 40, 4, 300}},
 };
 
 // The entries the files hold, seven texts each: the count a list must give.
