@@ -107,9 +107,11 @@ std::optional<DumpReading> ReadDumpAt(const AnsiString& path, FileEntryList& fil
     ListingDumpReader reader(fileEntries);
     AnsiString& error = reader.Listing().error;
     bool outOfMemory = false;
+    const std::size_t firstBlockSize = split.firstBlockSize > 0 ? split.firstBlockSize : split.blockSize;
     try {
         ForEachDumpBlock(
-            DumpFileLoad(path, in, split), split.firstBlockSize > 0 ? split.firstBlockSize : split.blockSize, split.blockSize, [&](std::span<const char> lines) { ReadLinesInPieces(reader, lines, split); },
+            DumpFileLoad(path, in, split), firstBlockSize, split.blockSize,
+            [&](std::span<const char> lines) { ReadLinesInPieces(reader, lines, split); },
             [&reader](std::string_view line) { reader.FeedLine(line); });
         reader.Finish();
     } catch (const EConvertError& failure) {
