@@ -61,7 +61,7 @@ Outcome ReadDump(std::string_view dump, std::size_t blockSize, const LinesRead& 
     std::size_t offset = 0;
     try {
         ForEachDumpBlock(
-            LoadFrom(dump, offset), blockSize, [&](std::span<const char> lines) { linesRead(reader, lines); },
+            LoadFrom(dump, offset), blockSize, blockSize, [&](std::span<const char> lines) { linesRead(reader, lines); },
             [&reader](std::string_view line) { reader.FeedLine(line); });
         reader.Finish();
     } catch (const EConvertError& failure) {
