@@ -60,15 +60,12 @@ std::string DateTimeText(std::int64_t secondsSinceEpoch) {
     return std::string(text, FormatLocalTime(text, secondsSinceEpoch));
 }
 
-char* DateTimeWriter::Write(char* out, std::int64_t secondsSinceEpoch) {
-    Remembered& place = remembered_[static_cast<std::uint64_t>(secondsSinceEpoch) % remembered_.size()];
-    if (!place.filled || place.second != secondsSinceEpoch) {
-        place.length = FormatLocalTime(place.text, secondsSinceEpoch);
-        place.second = secondsSinceEpoch;
-        place.filled = true;
-    }
-    std::memcpy(out, place.text, place.length);
-    return out + place.length;
+char* DateTimeWriter::Convert(char* out, std::int64_t secondsSinceEpoch) {
+    Remembered& place = PlaceOf(secondsSinceEpoch);
+    place.length = FormatLocalTime(place.text, secondsSinceEpoch);
+    place.second = secondsSinceEpoch;
+    place.filled = true;
+    return Write(out, secondsSinceEpoch);
 }
 
 }  // namespace jar

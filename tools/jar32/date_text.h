@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace jar {
@@ -18,7 +19,13 @@ std::string DateTimeText(std::int64_t secondsSinceEpoch);
 class DateTimeWriter {
 public:
     // Writes the text at `out`, which has kDateTimeTextRoom bytes, and gives its end.
-    char* Write(char* out, std::int64_t secondsSinceEpoch);
+    // The whole room is copied, a copy of one fixed size costing less than a call.
+    char* Write(char* out, std::int64_t secondsSinceEpoch) {
+        const Remembered& place = PlaceOf(secondsSinceEpoch);
+        if (!place.filled || place.second != secondsSinceEpoch) return Convert(out, secondsSinceEpoch);
+        std::memcpy(out, place.text, kDateTimeTextRoom);
+        return out + place.length;
+    }
 
 private:
     struct Remembered {
@@ -28,6 +35,11 @@ private:
         char text[kDateTimeTextRoom] = {};
     };
     // Each second is kept in the place its lowest bits pick.
+    Remembered& PlaceOf(std::int64_t secondsSinceEpoch) {
+        return remembered_[static_cast<std::uint64_t>(secondsSinceEpoch) % remembered_.size()];
+    }
+    char* Convert(char* out, std::int64_t secondsSinceEpoch);
+
     std::array<Remembered, 8> remembered_{};
 };
 

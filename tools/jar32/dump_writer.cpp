@@ -1,5 +1,7 @@
 // The technical listing "lt": sections ARCHIVE, CHAPTER=n and FILE=name, each
 // followed by its properties indented by two blanks, times "YYYY-MM-DD HH:MM:SS".
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -15,75 +17,114 @@ namespace {
 // The version texts the archive's readers check against.
 constexpr std::string_view kFormatVersionText = "1.00";
 
-// The dump's lines: a section line "NAME=value" or a property line "  KEY=value",
-// each begun by Section or Property and ended by one value.
+// The longest key of a property: "VERSIONTOEXTRACT".
+constexpr std::size_t kLongestKey = 16;
+// The longest value of a property: a time, or a range of two numbers.
+constexpr std::size_t kLongestValue = std::max(kDateTimeTextRoom, 2 * kDecimalRoom + 1);
+constexpr std::string_view kPropertyIndent = "  ";
+// A whole property line: its indent, key, "=", value and line break.
+constexpr std::size_t kPropertyRoom = kPropertyIndent.size() + kLongestKey + 1 + kLongestValue + 1;
+
+// A property's key, or a text value of one, checked against its room where the
+// program is built.
+template <std::size_t Longest>
+struct ShortText {
+    consteval ShortText(std::string_view given) : text(given) {
+        if (text.size() > Longest) throw "a text longer than its room";
+    }
+    consteval ShortText(const char* given) : ShortText(std::string_view(given)) {}
+    std::string_view text;
+};
+using PropertyKey = ShortText<kLongestKey>;
+using PropertyText = ShortText<kLongestValue>;
+
+inline char* Copy(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// The dump's lines: a section line "NAME=value" or a property line "  KEY=value".
+// A property line is written whole into room for the longest one, which the
+// buffer gives with one check: a dump is mostly such lines.
 class DumpText {
 public:
     explicit DumpText(std::ostream& out) : buffer_(out) {}
 
-    DumpText& Section(std::string_view name) {
+    // A section's value may be of any length: a name.
+    void Section(std::string_view name, std::string_view value) {
         buffer_.Text(name);
         buffer_.Char('=');
-        return *this;
+        buffer_.Text(value);
+        buffer_.Char('\n');
     }
-    DumpText& Property(std::string_view key) {
-        buffer_.Text("  ");
-        return Section(key);
-    }
-    void Value(std::string_view text) {
-        buffer_.Text(text);
-        EndLine();
-    }
-    void Value(std::uint64_t number) {
+    void Section(std::string_view name, std::uint64_t number) {
+        buffer_.Text(name);
+        buffer_.Char('=');
         buffer_.Decimal(number);
-        EndLine();
+        buffer_.Char('\n');
     }
-    void Time(std::int64_t secondsSinceEpoch) {
-        buffer_.Commit(times_.Write(buffer_.Room(kDateTimeTextRoom), secondsSinceEpoch));
-        EndLine();
+    void Property(PropertyKey key, PropertyText text) {
+        Line(key, [text](char* out) { return Copy(out, text.text); });
     }
-    void Range(std::uint32_t first, std::uint32_t last) {
-        buffer_.Decimal(first);
-        buffer_.Char('-');
-        Value(last);
+    void Property(PropertyKey key, std::uint64_t number) {
+        Line(key, [number](char* out) { return WriteDecimal(out, number); });
+    }
+    void Time(PropertyKey key, std::int64_t secondsSinceEpoch) {
+        Line(key, [this, secondsSinceEpoch](char* out) { return times_.Write(out, secondsSinceEpoch); });
+    }
+    void Range(PropertyKey key, std::uint32_t first, std::uint32_t last) {
+        Line(key, [first, last](char* out) {
+            out = WriteDecimal(out, first);
+            *out++ = '-';
+            return WriteDecimal(out, last);
+        });
     }
     void Flush() { buffer_.Flush(); }
 
 private:
-    void EndLine() { buffer_.Char('\n'); }
+    // writeValue writes at most kLongestValue bytes and gives their end.
+    template <typename WriteValue>
+    void Line(PropertyKey key, WriteValue writeValue) {
+        char* out = Copy(buffer_.Room(kPropertyRoom), kPropertyIndent);
+        out = Copy(out, key.text);
+        *out++ = '=';
+        out = writeValue(out);
+        *out++ = '\n';
+        buffer_.Commit(out);
+    }
 
     OutputBuffer buffer_;
     DateTimeWriter times_;
 };
 
 void WriteArchiveSection(DumpText& dump, const std::string& name, const ArchiveHead& archive) {
-    dump.Section("ARCHIVE").Value(name);
-    dump.Property("FLAGS").Value(archive.flags);
-    dump.Property("CREATED").Time(archive.created);
-    dump.Property("MODIFIED").Time(archive.modified);
-    dump.Property("VERSIONUSED").Value(kFormatVersionText);
-    dump.Property("VERSIONTOUPDATE").Value(kFormatVersionText);
-    dump.Property("VERSIONTOEXTRACT").Value(kFormatVersionText);
-    dump.Property("VERSIONTOLIST").Value(kFormatVersionText);
-    dump.Property("MAXCHAPTER").Value(archive.maxChapter);
+    dump.Section("ARCHIVE", name);
+    dump.Property("FLAGS", archive.flags);
+    dump.Time("CREATED", archive.created);
+    dump.Time("MODIFIED", archive.modified);
+    dump.Property("VERSIONUSED", kFormatVersionText);
+    dump.Property("VERSIONTOUPDATE", kFormatVersionText);
+    dump.Property("VERSIONTOEXTRACT", kFormatVersionText);
+    dump.Property("VERSIONTOLIST", kFormatVersionText);
+    dump.Property("MAXCHAPTER", archive.maxChapter);
 }
 
 void WriteChapterSection(DumpText& dump, const Chapter& chapter) {
-    dump.Section("CHAPTER").Value(chapter.number);
-    dump.Property("CREATED").Time(chapter.created);
-    dump.Property("MODIFIED").Time(chapter.modified);
-    dump.Property("FLAGS").Value(chapter.flags);
+    dump.Section("CHAPTER", chapter.number);
+    dump.Time("CREATED", chapter.created);
+    dump.Time("MODIFIED", chapter.modified);
+    dump.Property("FLAGS", chapter.flags);
 }
 
 // ATTRIBUTES stands last: a reader takes the file's entry at that line.
 void WriteFileSection(DumpText& dump, const ListedFile& file) {
-    dump.Section("FILE").Value(file.name);
-    dump.Property("CREATED").Time(file.created);
-    dump.Property("MODIFIED").Time(file.modified);
-    dump.Property("LASTACCESS").Time(file.accessed);
-    dump.Property("SIZE").Value(file.size);
-    dump.Property("CHAPTERSRANGE").Range(file.firstChapter, file.lastChapter);
-    dump.Property("ATTRIBUTES").Value(file.attributes);
+    dump.Section("FILE", file.name);
+    dump.Time("CREATED", file.created);
+    dump.Time("MODIFIED", file.modified);
+    dump.Time("LASTACCESS", file.accessed);
+    dump.Property("SIZE", file.size);
+    dump.Range("CHAPTERSRANGE", file.firstChapter, file.lastChapter);
+    dump.Property("ATTRIBUTES", file.attributes);
 }
 
 bool NamesDumpFile(const std::vector<std::string>& arguments) {

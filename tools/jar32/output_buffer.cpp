@@ -1,8 +1,6 @@
 #include "tools/jar32/output_buffer.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 #include <ostream>
 
 namespace jar {
@@ -10,20 +8,12 @@ namespace jar {
 // A block of at least one byte, so that a character always finds room after a flush.
 OutputBuffer::OutputBuffer(std::ostream& out, std::size_t bytes) : out_(out), buffer_(std::max<std::size_t>(bytes, 1)) {}
 
-void OutputBuffer::Decimal(std::uint64_t value) {
-    constexpr std::size_t kDigits = std::numeric_limits<std::uint64_t>::digits10 + 1;
-    char* room = Room(kDigits);
-    Commit(std::to_chars(room, room + kDigits, value).ptr);
-}
-
-char* OutputBuffer::Room(std::size_t count) {
-    if (count > Free()) {
-        Flush();
-        if (count > buffer_.size()) {
-            buffer_.resize(count);
-        }
+char* OutputBuffer::RoomAfterFlush(std::size_t count) {
+    Flush();
+    if (count > buffer_.size()) {
+        buffer_.resize(count);
     }
-    return buffer_.data() + used_;
+    return buffer_.data();
 }
 
 // A text longer than the room left: what is gathered goes first, then the text

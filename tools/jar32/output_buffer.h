@@ -1,14 +1,22 @@
 #pragma once
 // Text gathered in one large block and handed to its stream in large writes, so
 // that a long listing costs a few writes in place of a stream insert per field.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iosfwd>
+#include <limits>
 #include <string_view>
 #include <vector>
 
 namespace jar {
+
+// Room for the decimal text of any 64-bit number.
+inline constexpr std::size_t kDecimalRoom = std::numeric_limits<std::uint64_t>::digits10 + 1;
+
+// Writes the decimal text of value at `out`, which has kDecimalRoom bytes, and gives its end.
+inline char* WriteDecimal(char* out, std::uint64_t value) { return std::to_chars(out, out + kDecimalRoom, value).ptr; }
 
 class OutputBuffer {
 public:
@@ -30,11 +38,11 @@ public:
         }
         buffer_[used_++] = c;
     }
-    void Decimal(std::uint64_t value);
+    void Decimal(std::uint64_t value) { Commit(WriteDecimal(Room(kDecimalRoom), value)); }
 
     // At least `count` bytes of room at the end; the caller fills some of them and
     // hands their end to Commit.
-    char* Room(std::size_t count);
+    char* Room(std::size_t count) { return count <= Free() ? buffer_.data() + used_ : RoomAfterFlush(count); }
     void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
 
     // Hands everything gathered to the stream, whose state then tells whether it was written.
@@ -43,6 +51,7 @@ public:
 private:
     std::size_t Free() const { return buffer_.size() - used_; }
     void LongText(std::string_view text);
+    char* RoomAfterFlush(std::size_t count);
 
     std::ostream& out_;
     std::vector<char> buffer_;
