@@ -1,6 +1,9 @@
 // The technical listing "lt": sections ARCHIVE, CHAPTER=n and FILE=name, each
 // followed by its properties indented by two blanks, times "YYYY-MM-DD HH:MM:SS".
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -10,6 +13,7 @@
 #include "tools/jar32/commands.h"
 #include "tools/jar32/date_text.h"
 #include "tools/jar32/output_buffer.h"
+#include "tools/jar32/unnamed_file.h"
 
 namespace jar {
 namespace {
@@ -156,22 +160,52 @@ void WriteDump(std::ostream& out, const std::string& archiveName) {
     dump.Flush();
 }
 
+void WriteDumpThrough(std::ofstream& out, const std::string& dumpName, const std::string& archiveName) {
+    WriteDump(out, archiveName);
+    out.close();
+    if (!out) {
+        throw JarError(ExitCode::WriteError, "Cannot write " + dumpName);
+    }
+}
+
+bool NameIsFree(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+// Quib deletes its dump before each listing, so its dump's name is free: the dump
+// is then read from the archive once, into a file that takes the name only when
+// whole, and a damaged archive or a failed write leaves no dump behind. False,
+// with nothing written at the name, where the name stands (a file, a link, a FIFO,
+// a device, or one made meanwhile) or the folder holds no unnamed file.
+bool WriteDumpAtFreeName(const std::string& dumpName, const std::string& archiveName) {
+    if (!NameIsFree(dumpName)) return false;
+    UnnamedFile dump(dumpName);
+    if (!dump.isOpen()) return false;
+    std::ofstream out(dump.openName(), std::ios::trunc);
+    WriteDumpThrough(out, dumpName, archiveName);
+    return dump.takeName();
+}
+
+// Over whatever stands at the name, only once the whole archive has been read.
+void WriteDumpOverName(const std::string& dumpName, const std::string& archiveName) {
+    CheckWholeArchive(archiveName);
+    std::ofstream out(dumpName, std::ios::trunc);
+    WriteDumpThrough(out, dumpName, archiveName);
+}
+
 }  // namespace
 
 // "lt archive DUMP" writes the dump file DUMP; without a dump name (or with masks in
 // its place) the dump goes to standard output.
 ExitCode ListTechnical(const Request& request) {
-    CheckWholeArchive(request.archive);
     if (!NamesDumpFile(request.arguments)) {
+        CheckWholeArchive(request.archive);
         WriteDump(std::cout, request.archive);
         return ExitCode::Success;
     }
-    std::ofstream out(request.arguments.front(), std::ios::trunc);
-    WriteDump(out, request.archive);
-    out.close();
-    if (!out) {
-        throw JarError(ExitCode::WriteError, "Cannot write " + request.arguments.front());
-    }
+    const std::string& dumpName = request.arguments.front();
+    if (!WriteDumpAtFreeName(dumpName, request.archive)) WriteDumpOverName(dumpName, request.archive);
     return ExitCode::Success;
 }
 

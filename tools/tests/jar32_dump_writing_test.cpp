@@ -1,6 +1,6 @@
 // How the technical listing reaches its dump: whole or not at all from a damaged
-// archive, in full when it is larger than the archiver's buffer, and a failed
-// write reported.
+// archive or a write cut short, through whatever stands at its name, in full when
+// it is larger than the archiver's buffer, and a failed write reported.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,19 +9,80 @@
 
 namespace {
 
-// Data after the end is found only once every header has been read.
-TEST_F(ArchiverTest, ADamagedArchiveLeavesAnEarlierDumpAsItWas) {
+// Data after the end is found only once every header has been read; an earlier
+// dump stays as it was, and where there was none, none is left.
+TEST_F(ArchiverTest, ADamagedArchiveLeavesTheDumpsNameAsItWas) {
     WriteFile("a.txt", "alpha");
     WriteFile("b.txt", "bravo");
     ASSERT_EQ(Jar({"a", "data.J", "a.txt", "b.txt"}).code, 0);
     std::ofstream(Path("data.J"), std::ios::app) << "more";
     const std::string earlierDump = "ARCHIVE=earlier.J\n";
-    WriteFile("Quib.DMP", earlierDump);
+    WriteFile("Earlier.DMP", earlierDump);
+
+    const ToolRun overEarlier = Jar({"lt", "data.J", "Earlier.DMP"});
+    const ToolRun atFreeName = Jar({"lt", "data.J", "Quib.DMP"});
+
+    EXPECT_EQ(overEarlier.code, 2) << overEarlier.output;
+    EXPECT_EQ(ReadFile("Earlier.DMP"), earlierDump);
+    EXPECT_EQ(atFreeName.code, 2) << atFreeName.output;
+    EXPECT_FALSE(Exists("Quib.DMP"));
+}
+
+// Whatever stands at the dump's name is written through, never replaced: a link
+// stays a link and its file holds the dump, as does every name of a file.
+struct StandingName {
+    const char* name;
+    void (*make)(const std::filesystem::path& dump, const std::filesystem::path& file);
+};
+
+const StandingName kStandingNames[] = {
+    {"File", [](const std::filesystem::path& dump, const std::filesystem::path& file) {
+         std::filesystem::create_hard_link(file, dump);
+     }},
+    {"Link", [](const std::filesystem::path& dump, const std::filesystem::path& file) {
+         std::filesystem::create_symlink(file.filename(), dump);
+     }},
+    {"LinkToNoFile", [](const std::filesystem::path& dump, const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_symlink(file.filename(), dump);
+     }},
+};
+
+void PrintTo(const StandingName& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DumpOverStandingName : public ArchiverTest, public ::testing::WithParamInterface<StandingName> {};
+
+TEST_P(DumpOverStandingName, WritesTheDumpThroughIt) {
+    WriteFile("a.txt", "alpha");
+    ASSERT_EQ(Jar({"a", "data.J", "a.txt"}).code, 0);
+    ASSERT_EQ(Jar({"lt", "data.J", "Fresh.DMP"}).code, 0);
+    WriteFile("other.txt", "an earlier dump");
+    GetParam().make(Path("Quib.DMP"), Path("other.txt"));
+    const bool wasLink = std::filesystem::is_symlink(Path("Quib.DMP"));
 
     const ToolRun run = Jar({"lt", "data.J", "Quib.DMP"});
 
-    EXPECT_EQ(run.code, 2) << run.output;
-    EXPECT_EQ(ReadFile("Quib.DMP"), earlierDump);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(std::filesystem::is_symlink(Path("Quib.DMP")), wasLink);
+    EXPECT_EQ(ReadFile("other.txt"), ReadFile("Fresh.DMP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DumpOverStandingName, ::testing::ValuesIn(kStandingNames),
+                         [](const ::testing::TestParamInfo<StandingName>& info) { return std::string(info.param.name); });
+
+// A dump that the file size limit cuts short never takes the dump's name.
+TEST_F(ArchiverTest, ADumpCutShortLeavesNoDump) {
+    for (int i = 0; i < 100; ++i) WriteFile("file" + std::to_string(i) + ".txt", "data");
+    ASSERT_EQ(Jar({"a", "data.J", "*.txt"}).code, 0);
+
+    LimitFileSize(4096);
+    const ToolRun run = Jar({"lt", "data.J", "Quib.DMP"});
+
+    EXPECT_EQ(run.code, 5) << run.output;
+    EXPECT_NE(run.output.find("Cannot write Quib.DMP"), std::string::npos) << run.output;
+    EXPECT_FALSE(Exists("Quib.DMP"));
 }
 
 struct UnwritableDumpCase {
