@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/regular_file.h"
@@ -29,6 +30,10 @@ public:
     OpenDump& operator=(const OpenDump&) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
+    std::uint64_t Size() const {
+        struct stat status {};
+        return fstat(fd_, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+    }
     AnsiString Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
 
 private:
@@ -127,9 +132,10 @@ std::optional<DumpReading> ReadDumpAt(const AnsiString& path, FileEntryList& fil
 
 }  // namespace
 
-DumpSplit DefaultDumpSplit() {
+DumpSplit DumpSplitFor(std::uint64_t dumpSize, int tasks) {
     DumpSplit split = kDefaultDumpSplit;
-    split.pieces = TaskCount();
+    const auto taskCount = static_cast<std::uint64_t>(std::max(tasks, 1));
+    split.pieces = dumpSize < kSeveralTasksScale / (taskCount * taskCount) ? 1 : static_cast<int>(taskCount);
     if (split.pieces == 1) {
         split.blockSize = kOneTaskBlockSize;
     } else {
@@ -138,15 +144,14 @@ DumpSplit DefaultDumpSplit() {
     return split;
 }
 
+namespace {
+
 // The tasks need memory of their own beside the listing's (their pieces, their
 // threads' stacks), so a read on several that ran short is read again on this
 // thread alone, once the first read's memory and the idle threads are given back:
 // the tasks never lose a listing that one task would have read, and a listing that
 // one task cannot read either stops where one task stops.
-std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryList& fileEntries,
-                                              const DumpSplit& split) {
-    const OpenDump dump(path);
-    if (!dump.IsOpen()) return std::nullopt;
+std::optional<ArchiveListing> ReadOpenDump(const OpenDump& dump, FileEntryList& fileEntries, const DumpSplit& split) {
     std::optional<DumpReading> reading = ReadDumpAt(dump.Path(), fileEntries, split);
     if (reading && reading->outOfMemory && split.pieces > 1) {
         reading.reset();
@@ -157,4 +162,19 @@ std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryL
     }
     if (!reading) return std::nullopt;
     return std::move(reading->listing);
+}
+
+}  // namespace
+
+std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryList& fileEntries) {
+    const OpenDump dump(path);
+    if (!dump.IsOpen()) return std::nullopt;
+    return ReadOpenDump(dump, fileEntries, DumpSplitFor(dump.Size(), TaskCount()));
+}
+
+std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryList& fileEntries,
+                                              const DumpSplit& split) {
+    const OpenDump dump(path);
+    if (!dump.IsOpen()) return std::nullopt;
+    return ReadOpenDump(dump, fileEntries, split);
 }

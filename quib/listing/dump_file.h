@@ -1,5 +1,6 @@
 #pragma once
 // The listing dump file "Quib.DMP" read into a listing.
+#include <cstdint>
 #include <optional>
 
 #include "quib/listing/archive_listing.h"
@@ -11,12 +12,17 @@ inline constexpr DumpSplit kDefaultDumpSplit{std::size_t{16} << 20, std::size_t{
 // The block of a listing read on one task.
 inline constexpr std::size_t kOneTaskBlockSize = std::size_t{1} << 20;
 
-// The default split into as many pieces as the listing's tasks. Several tasks
+// The split of a dump of dumpSize bytes on up to `tasks` tasks. Several tasks
 // need blocks large enough to share out; one reads through a block small enough
 // to stay in the processor's cache, which a fresh process also maps in once.
 // Several start from a block of that size per task, so that a dump of a few
 // blocks does not make the tasks map in and fill the largest block first.
-DumpSplit DefaultDumpSplit();
+// Several tasks cost the read a part that one does not (the larger blocks and
+// each piece's own files are fresh memory, whose pages a fresh process takes one
+// fault at a time), and only a dump large for their number repays it: one below
+// kSeveralTasksScale / tasks² bytes is read on one task.
+DumpSplit DumpSplitFor(std::uint64_t dumpSize, int tasks);
+inline constexpr std::uint64_t kSeveralTasksScale = std::uint64_t{192} << 20;
 
 // Reads the whole dump into fileEntries (cleared first) and the listing, and marks
 // the chapters that have no CHAPTER block. Nothing, and fileEntries untouched,
@@ -24,5 +30,8 @@ DumpSplit DefaultDumpSplit();
 // A bad integer, a chapter number past the highest a listing takes, or a lack of
 // memory stops the reading at its line: the listing then holds what was read so
 // far and the message in its error, and no chapter is marked.
+// Read on as many tasks as the machine gives the program and the dump's size repays.
+std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryList& fileEntries);
+// The same, split as given.
 std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryList& fileEntries,
-                                              const DumpSplit& split = DefaultDumpSplit());
+                                              const DumpSplit& split);

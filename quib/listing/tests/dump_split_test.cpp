@@ -3,10 +3,12 @@
 // sums, chapters, the scratch row and the message that stops a listing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "quib/listing/dump_file.h"
 #include "quib/listing/dump_reads.h"
 #include "quib/listing/tests/split_dumps.h"
 
@@ -183,6 +185,44 @@ INSTANTIATE_TEST_SUITE_P(Pieces, DumpPieceTest, ::testing::ValuesIn(kPieceCases)
 std::string SplitDumpName(const ::testing::TestParamInfo<std::tuple<DumpCase, SplitCase>>& info) {
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
+
+// A dump too small to repay several tasks is read on one, through its small block;
+// one large enough is shared out among them all, from a block per task.
+struct DefaultSplitCase {
+    const char* name;
+    std::uint64_t dumpSize;
+    int tasks;
+    int pieces;
+    std::size_t blockSize;
+    std::size_t firstBlockSize;
+};
+
+void PrintTo(const DefaultSplitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+const DefaultSplitCase kDefaultSplits[] = {
+    {"OneTask", 1000 * kMiB, 1, 1, kOneTaskBlockSize, 0},
+    {"TwoTasksBelowTheirShare", kSeveralTasksScale / 4 - 1, 2, 1, kOneTaskBlockSize, 0},
+    {"TwoTasksAtTheirShare", kSeveralTasksScale / 4, 2, 2, 16 * kMiB, 2 * kMiB},
+    {"EightTasksBelowTheirShare", kSeveralTasksScale / 64 - 1, 8, 1, kOneTaskBlockSize, 0},
+    {"EightTasksAtTheirShare", kSeveralTasksScale / 64, 8, 8, 16 * kMiB, 8 * kMiB},
+    {"AnEmptyDump", 0, 8, 1, kOneTaskBlockSize, 0},
+};
+
+class DefaultSplitTest : public ::testing::TestWithParam<DefaultSplitCase> {};
+
+TEST_P(DefaultSplitTest, SharesOutOnlyADumpLargeEnoughForTheTasks) {
+    const DumpSplit split = DumpSplitFor(GetParam().dumpSize, GetParam().tasks);
+    EXPECT_EQ(split.pieces, GetParam().pieces);
+    EXPECT_EQ(split.blockSize, GetParam().blockSize);
+    EXPECT_EQ(split.firstBlockSize, GetParam().firstBlockSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DefaultSplitTest, ::testing::ValuesIn(kDefaultSplits),
+                         [](const ::testing::TestParamInfo<DefaultSplitCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Splits, DumpSplitTest, ::testing::ValuesIn(kSplits), ::testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Dumps, SplitDumpTest, ::testing::Combine(::testing::ValuesIn(kDumps), ::testing::ValuesIn(kSplits)),
