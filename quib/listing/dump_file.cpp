@@ -139,7 +139,7 @@ DumpSplit DumpSplitFor(std::uint64_t dumpSize, int tasks) {
     if (split.pieces == 1) {
         split.blockSize = kOneTaskBlockSize;
     } else {
-        split.firstBlockSize = std::min(split.blockSize, kOneTaskBlockSize * static_cast<std::size_t>(split.pieces));
+        split.firstBlockSize = std::min(split.blockSize, kFirstBlockPerTask * static_cast<std::size_t>(split.pieces));
     }
     return split;
 }

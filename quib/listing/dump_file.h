@@ -9,14 +9,17 @@
 
 // Blocks of 16 MiB, pieces of at least 256 KiB.
 inline constexpr DumpSplit kDefaultDumpSplit{std::size_t{16} << 20, std::size_t{256} << 10, 1};
-// The block of a listing read on one task.
-inline constexpr std::size_t kOneTaskBlockSize = std::size_t{1} << 20;
+// The block of a listing read on one task, which its lines are read from while
+// they are still in the processor's cache.
+inline constexpr std::size_t kOneTaskBlockSize = std::size_t{256} << 10;
+// The first block of a listing read on several tasks, for each task.
+inline constexpr std::size_t kFirstBlockPerTask = std::size_t{1} << 20;
 
 // The split of a dump of dumpSize bytes on up to `tasks` tasks. Several tasks
-// need blocks large enough to share out; one reads through a block small enough
-// to stay in the processor's cache, which a fresh process also maps in once.
-// Several start from a block of that size per task, so that a dump of a few
-// blocks does not make the tasks map in and fill the largest block first.
+// need blocks large enough to share out; one reads through a small block, which a
+// fresh process also maps in once. Several start from kFirstBlockPerTask per task,
+// so that a dump of a few blocks does not make the tasks map in and fill the
+// largest block first.
 // Several tasks cost the read a part that one does not (the larger blocks and
 // each piece's own files are fresh memory, whose pages a fresh process takes one
 // fault at a time), and only a dump large for their number repays it: one below
