@@ -24,8 +24,8 @@ inline constexpr std::size_t kFirstBlockPerTask = std::size_t{1} << 20;
 // each piece's own files are fresh memory, whose pages a fresh process takes one
 // fault at a time), and only a dump large for their number repays it: one below
 // kSeveralTasksScale / tasks² bytes is read on one task.
-DumpSplit DumpSplitFor(std::uint64_t dumpSize, int tasks);
 inline constexpr std::uint64_t kSeveralTasksScale = std::uint64_t{192} << 20;
+DumpSplit DumpSplitFor(std::uint64_t dumpSize, int tasks);
 
 // Reads the whole dump into fileEntries (cleared first) and the listing, and marks
 // the chapters that have no CHAPTER block. Nothing, and fileEntries untouched,

@@ -42,7 +42,7 @@ struct ShortText {
 using PropertyKey = ShortText<kLongestKey>;
 using PropertyText = ShortText<kLongestValue>;
 
-inline char* Copy(char* out, std::string_view text) {
+char* Copy(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
@@ -182,7 +182,9 @@ bool WriteDumpAtFreeName(const std::string& dumpName, const std::string& archive
     if (!NameIsFree(dumpName)) return false;
     UnnamedFile dump(dumpName);
     if (!dump.isOpen()) return false;
-    std::ofstream out(dump.openName(), std::ios::trunc);
+    // Opened to add to it: a file system may take a file that an open truncated to
+    // its disk as soon as it is closed, which the dump's next delete would pay for.
+    std::ofstream out(dump.openName(), std::ios::app);
     WriteDumpThrough(out, dumpName, archiveName);
     return dump.takeName();
 }

@@ -15,7 +15,9 @@ public:
     UnnamedFile& operator=(const UnnamedFile&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
-    // A name that opens this file while it is open.
+    // A name that opens this file while it is open. Opened to add to it, not to
+    // truncate it: an empty file needs no truncating, and some file systems take a
+    // truncated file to the disk at once when it is closed.
     std::string openName() const;
     // Gives the file the path's name unless anything stands at that name, which is
     // then left as it is: false.

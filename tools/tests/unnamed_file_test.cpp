@@ -14,7 +14,7 @@ namespace {
 using UnnamedFileTest = ToolFolder;
 
 void Write(const jar::UnnamedFile& file, const std::string& text) {
-    std::ofstream(file.openName(), std::ios::trunc) << text;
+    std::ofstream(file.openName(), std::ios::app) << text;
 }
 
 std::size_t Entries(const std::filesystem::path& folder) {
