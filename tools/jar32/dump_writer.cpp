@@ -177,7 +177,8 @@ bool NameIsFree(const std::string& path) {
 // is then read from the archive once, into a file that takes the name only when
 // whole, and a damaged archive or a failed write leaves no dump behind. False,
 // with nothing written at the name, where the name stands (a file, a link, a FIFO,
-// a device, or one made meanwhile) or the folder holds no unnamed file.
+// a device, or one made meanwhile) or the folder holds no unnamed file that can be
+// opened.
 bool WriteDumpAtFreeName(const std::string& dumpName, const std::string& archiveName) {
     if (!NameIsFree(dumpName)) return false;
     UnnamedFile dump(dumpName);
@@ -185,6 +186,7 @@ bool WriteDumpAtFreeName(const std::string& dumpName, const std::string& archive
     // Opened to add to it: a file system may take a file that an open truncated to
     // its disk as soon as it is closed, which the dump's next delete would pay for.
     std::ofstream out(dump.openName(), std::ios::app);
+    if (!out.is_open()) return false;
     WriteDumpThrough(out, dumpName, archiveName);
     return dump.takeName();
 }
