@@ -50,4 +50,6 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
     return content;
 }
 
+std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
 }  // namespace platform

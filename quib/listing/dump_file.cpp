@@ -34,7 +34,7 @@ public:
         struct stat status {};
         return fstat(fd_, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
     }
-    AnsiString Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+    AnsiString Path() const { return platform::DescriptorPath(fd_); }
 
 private:
     int fd_;

@@ -62,10 +62,8 @@ public:
         buffer_.Char('\n');
     }
     void Section(std::string_view name, std::uint64_t number) {
-        buffer_.Text(name);
-        buffer_.Char('=');
-        buffer_.Decimal(number);
-        buffer_.Char('\n');
+        char digits[kDecimalRoom];
+        Section(name, std::string_view(digits, static_cast<std::size_t>(WriteDecimal(digits, number) - digits)));
     }
     void Property(PropertyKey key, PropertyText text) {
         Line(key, [text](char* out) { return Copy(out, text.text); });

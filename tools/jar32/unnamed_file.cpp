@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/regular_file.h"
+
 namespace jar {
 namespace {
 
@@ -23,7 +25,7 @@ UnnamedFile::~UnnamedFile() {
     if (fd_ >= 0) close(fd_);
 }
 
-std::string UnnamedFile::openName() const { return "/proc/self/fd/" + std::to_string(fd_); }
+std::string UnnamedFile::openName() const { return platform::DescriptorPath(fd_); }
 
 // A link never replaces a name that stands, whatever came there meanwhile.
 bool UnnamedFile::takeName() {
