@@ -66,8 +66,9 @@ bool ListingRan(TFormMain& form)
     return run.code != -1 && platform::FileExists(form.edArchive->Text());
 }
 
-// Without an archive both grids go back to their empty rows.
-void ReportMissingArchive(TFormMain& form)
+// Without an archive, or without a dump of it, both grids go back to their empty
+// rows: what they showed belongs to the archive listed before.
+void ReportFailedListing(TFormMain& form)
 {
     Application->MessageBox("Unable to get details for archive.\nArchive is missing or cannot find JAR32.EXE.", "Error",
                             MB_ICONSTOP | MB_OK);
@@ -92,7 +93,7 @@ void TFormMain::LoadContents()
     platform::DeleteFile(kDumpName);
     CompleteArchiveName(*edArchive);
     if (!ListingRan(*this)) {
-        ReportMissingArchive(*this);
+        ReportFailedListing(*this);
         return;
     }
     Repaint();
@@ -100,7 +101,11 @@ void TFormMain::LoadContents()
     const std::int64_t archiveSize = platform::FileSize(edArchive->Text());
     edArchiveNewSize->SetText(AddThousandSeparators(archiveSize));
     const std::optional<ArchiveListing> listing = ReadListingDump(kDumpName, *FileEntries);
-    if (!listing) return;
+    // JAR32 writes no dump for a file that is no archive.
+    if (!listing) {
+        ReportFailedListing(*this);
+        return;
+    }
     ShowListing(*this, *listing);
     if (!listing->error.empty()) {
         // The file being read when a bad number stopped the listing stays in view.

@@ -145,19 +145,34 @@ TEST_F(Listing, BadIntegerShowsTheConversionErrorAndStopsTheListing)
     EXPECT_EQ(Form().edArchiveOldSize->Text(), "");
 }
 
-TEST_F(Listing, MissingArchiveOrJar32ShowsTheBoxAndEmptiesTheGrids)
+// No archive, no JAR32, or no dump to read (the file named is no archive, or
+// "Quib.DMP" is a folder): never the rows of the archive listed before.
+TEST_F(Listing, FailedListingShowsTheBoxAndEmptiesTheGrids)
 {
     const std::filesystem::path noJar32 = ProgramDirectory() / "no-jar32";
     std::filesystem::create_directory(noJar32);
     std::ofstream(ProgramDirectory() / "there.j");
+    std::ofstream(ProgramDirectory() / "notes.txt") << "not an archive\n";
+    std::ofstream(ProgramDirectory() / "empty.j");
+    AddChapter({{"a.txt", "hello"}});
+    const std::filesystem::path dump = ProgramDirectory() / "Quib.DMP";
     const struct {
         const char* archive;
         std::string path;
-    } cases[] = {{"nothere.j", ""}, {"there.j", noJar32.string()}};
+        bool dumpIsFolder;
+    } cases[] = {{"nothere.j", "", false},
+                 {"there.j", noJar32.string(), false},
+                 {"notes.txt", "", false},
+                 {"empty.j", "", false},
+                 {"test.j", "", true}};
     for (const auto& c : cases) {
         ListWithDump(kEveryProperty, "listed.j");
         PressEnterInArchive();
         ASSERT_EQ(Form().stChapter->RowCount(), 5) << c.archive;
+        if (c.dumpIsFolder) {
+            std::filesystem::remove(dump);
+            std::filesystem::create_directory(dump);
+        }
         Form().edArchive->SetText(c.archive);
         Form().edPath->SetText(c.path);
         Script->ClearRecords();
@@ -170,6 +185,8 @@ TEST_F(Listing, MissingArchiveOrJar32ShowsTheBoxAndEmptiesTheGrids)
         EXPECT_EQ(FileRows(), (Rows{{"No Files", "", "", "", "", "", ""}})) << c.archive;
         EXPECT_EQ(Form().grFile->Caption(), "File Details (0 files - 0 bytes)");
         EXPECT_EQ(Form().edArchiveFlag->Text(), "") << c.archive;
+        EXPECT_EQ(FileEntries->Count(), 0) << c.archive;
+        std::filesystem::remove(dump);
     }
 }
 

@@ -26,9 +26,10 @@ protected:
     std::string Archive() const { return (WorkFolder() / "my backup.j").string(); }
 
     // A forced exit makes JAR32 do nothing: the archive it would have written is
-    // put in place, so the listing after a successful run finds it and, with no
-    // dump written, ends without a box.
+    // put in place, so the listing after a successful run finds it, but no dump.
     void PlaceArchive() const { std::ofstream{Archive()}; }
+    // That listing says it failed.
+    void AnswerFailedListing() const { Script->AnswerBox(IDOK, "Unable to get details for archive."); }
 
     void Run() { Form().buGoClick(Form().raCommandAddFile); }
 
@@ -40,6 +41,7 @@ protected:
         PlaceArchive();
         ForceJar32Exit(0);
         Script->AnswerBox(IDOK, "Success.");
+        AnswerFailedListing();
         Run();
     }
 
@@ -116,7 +118,7 @@ TEST_F(Runner, ArchiveNamesWithQuotesOrBackslashesReachJar32Whole)
         Form().edArchive->SetText(c.archive);
         std::filesystem::remove(Jar32LogFile());
         Script->AnswerBox(IDOK, "Success.");
-        Script->AnswerBox(IDOK, "Unable to get details for archive.");
+        AnswerFailedListing();
         Run();
         ASSERT_FALSE(Jar32Starts().empty());
         EXPECT_EQ(Jar32Starts().front(), std::string("-\tJAR32.EXE\ta\t") + c.logged) << c.archive;
@@ -156,7 +158,7 @@ TEST_F(Runner, ListFileThatCannotBeWrittenLeavesTheRunGoing)
     std::filesystem::create_directory(WorkFolder() / "QUIB.LST");
     Form().raContentList->SetChecked(true);
     RunUpdatingListFile("QUIB.LST");
-    EXPECT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes().size(), 2u);
     EXPECT_TRUE(std::filesystem::is_directory(WorkFolder() / "QUIB.LST"));
     EXPECT_EQ(CommandStartBeforeListing(), "-\tJAR32.EXE\ta\t" + Archive() + "\t!QUIB.LST");
 }
@@ -233,10 +235,12 @@ TEST_F(Runner, ExitCodesBecomeTheirTexts)
     PlaceArchive();
     for (const auto& c : cases) {
         ForceJar32Exit(c.code);
+        Script->ClearRecords();
         Script->AnswerBox(IDOK);
+        if (c.code == 0) AnswerFailedListing();
         Run();
         ASSERT_FALSE(Script->Boxes().empty());
-        EXPECT_EQ(Script->Boxes().back().text, c.text) << c.code;
+        EXPECT_EQ(Script->Boxes().front().text, c.text) << c.code;
     }
 }
 
@@ -245,12 +249,13 @@ TEST_F(Runner, SuppressSuccessHidesOnlyTheSuccessBox)
     Form().SuppressSuccess->SetChecked(true);
     PlaceArchive();
     ForceJar32Exit(0);
+    AnswerFailedListing();
     Run();
-    EXPECT_TRUE(Script->Boxes().empty());
+    EXPECT_EQ(Script->Boxes().size(), 1u);
     ForceJar32Exit(1);
     Script->AnswerBox(IDOK, "Warning.");
     Run();
-    EXPECT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes().size(), 2u);
 }
 
 TEST_F(Runner, ViewOutputRunsThroughTheInterpreterAndShowsNoBox)
@@ -275,6 +280,7 @@ TEST_F(Runner, ViewOutputHandsTheInterpreterTheConsoleLineWithTwoBlanksBetweenPi
     Form().edContentMask->SetText("*.TXT");
     Form().chRecurse->SetChecked(true);
     PlaceArchive();
+    AnswerFailedListing();
     Run();
     std::ifstream line(interpreter.string() + ".line", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(line), {}),
@@ -317,6 +323,7 @@ TEST_F(Runner, ViewOutputWithoutComspecRunsThroughCmd)
     Form().ViewOutput->SetChecked(true);
     PlaceArchive();
     ForceJar32Exit(0);
+    AnswerFailedListing();
     Run();
     EXPECT_TRUE(CommandStartBeforeListing().ends_with("JAR32.EXE\ta\t" + Archive()));
 }
@@ -328,10 +335,13 @@ TEST_F(Runner, HourGlassShowsOnlyWhileJar32Runs)
     PlaceArchive();
     ForceJar32Exit(0);
     Script->AnswerBox(IDOK, "Success.");
+    AnswerFailedListing();
     Run();
     Screen->OnCursorChange = nullptr;
-    // Once for the command, once for the listing of the archive it changed.
-    EXPECT_EQ(cursors, (std::vector<TCursor>{crHourGlass, crDefault, crHourGlass, crDefault}));
+    // Once for the command; for the listing of the archive it changed, once while
+    // JAR32 lists it and once while the grids are filled.
+    EXPECT_EQ(cursors,
+              (std::vector<TCursor>{crHourGlass, crDefault, crHourGlass, crDefault, crHourGlass, crDefault}));
 }
 
 TEST_F(Runner, ViewOutputStillReportsAMissingInterpreter)
@@ -350,12 +360,14 @@ TEST_F(Runner, ConfigurationFileIsNamedToJar32OnlyWhenUsed)
     PlaceArchive();
     ForceJar32Exit(0);
     Script->AnswerBox(IDOK, "Success.");
+    AnswerFailedListing();
     Run();
     EXPECT_EQ(CommandStartBeforeListing().substr(0, 2), "-\t");
 
     Form().chSaveConfig->SetChecked(true);
     std::filesystem::remove(Jar32LogFile());
     Script->AnswerBox(IDOK, "Success.");
+    AnswerFailedListing();
     Run();
     const std::string expected = (ProgramDirectory() / "Quib.QCF").string();
     EXPECT_EQ(ConfigFileName, expected);
