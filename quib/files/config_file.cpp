@@ -39,8 +39,9 @@ void PaintColour(F& form, const Setting& setting)
 // Quib's own lines: comments to JAR32, which begin with this prefix.
 constexpr std::size_t kQuibPrefixLength = 7;
 
-// Names of files and folders keep the case the file gives them: on this
-// platform names that differ only in case are different files.
+// Names of files and folders, and the masks that select them, keep the case the
+// file gives them: on this platform names that differ only in case are different
+// files.
 constexpr std::array<Rule, 4> kQuibLines{{
     {";[Quib]Archive", [](const F& form) { return form.edArchive->Text(); },
      [](F& form, const Setting& setting) {
@@ -56,7 +57,7 @@ constexpr std::array<Rule, 4> kQuibLines{{
      [](F& form, const Setting& setting) {
          if (setting.value.empty()) return;
          form.raContentMask->SetChecked(true);
-         form.edContentMask->SetText(setting.value);
+         form.edContentMask->SetText(setting.written);
      }},
     {";[Quib]ListSelect", [](const F& form) { return form.edContentList->Text(); },
      [](F& form, const Setting& setting) {

@@ -52,6 +52,7 @@ TEST_F(ConfigFile, WriterProducesTheKnownText)
 TEST_F(ConfigFile, WrittenFileReadsBackIntoAFreshWindow)
 {
     SetKnownState(Form());
+    Form().edContentMask->SetText("one.bin");
     Form().raContentList->SetChecked(true);
     Form().edContentList->SetText("My List.lst");
     const std::string name = (ProgramDirectory() / "round.QCF").string();
@@ -131,11 +132,11 @@ TEST_F(HandWrittenFile, LongLineIsReadAsTwoLines)
     EXPECT_TRUE(Form().chFullPath->Checked());
 }
 
-TEST_F(HandWrittenFile, QuibLinesKeepNamesAsWrittenAndTakeMasksInUpperCase)
+TEST_F(HandWrittenFile, QuibLinesKeepNamesAndMasksAsWritten)
 {
     EXPECT_EQ(Form().edArchive->Text(), "/Arc/Mixed Case.j");
     EXPECT_TRUE(Form().raContentMask->Checked());
-    EXPECT_EQ(Form().edContentMask->Text(), "*.TXT");
+    EXPECT_EQ(Form().edContentMask->Text(), "*.txt");
 }
 
 TEST_F(HandWrittenFile, SwitchSetsGoToTheCommandOfTheirLetterInLowerCase)

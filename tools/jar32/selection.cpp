@@ -1,17 +1,14 @@
 #include "tools/jar32/selection.h"
 
-#include <cctype>
 #include <sstream>
 
 #include "tools/jar32/archive_format.h"
+#include "vcl/sysutils_strings.h"
 
 namespace jar {
 namespace {
 
-bool SameLetter(char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-}
-
+// Mask and name come here upper-cased alike.
 bool MatchFrom(std::string_view mask, std::string_view name) {
     if (mask.empty()) {
         return name.empty();
@@ -24,7 +21,7 @@ bool MatchFrom(std::string_view mask, std::string_view name) {
         }
         return false;
     }
-    return !name.empty() && (mask[0] == '?' || SameLetter(mask[0], name[0])) &&
+    return !name.empty() && (mask[0] == '?' || mask[0] == name[0]) &&
            MatchFrom(mask.substr(1), name.substr(1));
 }
 
@@ -67,7 +64,9 @@ Selection ReadSelection(const std::vector<std::string>& words) {
 }
 
 bool WildcardMatch(std::string_view mask, std::string_view name) {
-    return mask == "*.*" || MatchFrom(mask, name);
+    // The front-end's listing shows every name upper-cased as the locale does, and
+    // hands that name back as the mask: letters beyond ASCII fold the same way.
+    return mask == "*.*" || MatchFrom(AnsiUpperCase(AnsiString(mask)), AnsiUpperCase(AnsiString(name)));
 }
 
 bool SelectsStoredName(const Selection& selection, const std::string& storedName) {

@@ -131,13 +131,27 @@ TEST_F(ArchiverTest, ListFileNamesTheFilesLineByLine) {
     EXPECT_EQ(Files(dump, "c.txt").size(), 1u);
 }
 
+// Letters beyond ASCII fold as the locale upper-cases them; "ß" has no capital of
+// its own and stays.
 TEST_F(ArchiverTest, StoredNamesMatchMasksWithoutRegardToCase) {
-    WriteFile("sub/Nuv.bmp", "picture");
-    ASSERT_EQ(Jar({"a", "data.J", "sub/Nuv.bmp"}).code, 0);
+    const struct {
+        const char* stored;
+        const char* mask;
+    } cases[] = {
+        {"sub/Nuv.bmp", "SUB/NUV.BMP"},
+        {"ünïcödé/grüße €.txt", "ÜNÏCÖDÉ/GRÜßE €.TXT"},
+        {"ÄRGER.TXT", "ärger.*"},
+        {"Ωmega.txt", "ωMEGA.TXT"},
+    };
+    for (const auto& c : cases) {
+        const std::string archive = std::string("data-") + std::to_string(&c - cases) + ".J";
+        WriteFile(c.stored, "picture");
+        ASSERT_EQ(Jar({"a", archive, c.stored}).code, 0) << c.stored;
 
-    EXPECT_EQ(Jar({"x", "data.J", "SUB/NUV.BMP", "-oout"}).code, 0);
+        EXPECT_EQ(Jar({"x", archive, c.mask, "-oout"}).code, 0) << c.mask;
 
-    EXPECT_EQ(ReadFile("out/sub/Nuv.bmp"), "picture");
+        EXPECT_EQ(ReadFile(std::string("out/") + c.stored), "picture") << c.stored;
+    }
 }
 
 TEST_F(ArchiverTest, FullPathStoresTheAbsoluteName) {
