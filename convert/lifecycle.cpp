@@ -4,6 +4,7 @@
 
 #include "common/about.h"
 #include "common/splash.h"
+#include "common/start_step.h"
 #include "convert/main.h"
 #include "platform/environment.h"
 #include "platform/process.h"
@@ -22,8 +23,8 @@ AnsiString InterpreterBaseName()
 
 }  // namespace
 
-// An error in a file ends the start at that step; the files of the steps not
-// reached are then not held, and the close leaves them as they are.
+// An error in a file ends the read of that file; it is then not held, and the
+// close leaves it as it is. The start goes on with its next step.
 void TFormMain::FormCreate(TObject*)
 {
     ExeName = Application->ExeName();
@@ -31,11 +32,11 @@ void TFormMain::FormCreate(TObject*)
     ShowSplash();
     PageControl->SetActivePage(taDetails);
     StatusBar->SetSimplePanel(true);
-    LoadConvert();
-    Held.stateFile = true;
+    Held.stateFile = RanToItsEnd([this] { LoadConvert(); });
     LoadReArj();
-    if (Option("AutoLoad").Checked()) LoadConfig(ExeDirectory + kDefaultSetup);
-    Held.defaultSetup = true;
+    Held.defaultSetup = RanToItsEnd([this] {
+        if (Option("AutoLoad").Checked()) LoadConfig(ExeDirectory + kDefaultSetup);
+    });
     ShellName = InterpreterBaseName();
 }
 

@@ -139,13 +139,13 @@ extern AnsiString ConfigFileName;
 extern TFormMain* FormMain;
 
 // Which of the files that the start reads the window's state holds. A file is
-// written from that state only once it holds it: a start cut short by a bad line
-// never read the files after it, and writing them from the empty window would
-// destroy them.
+// written from that state only once it holds it: a read ended by a bad line holds
+// only the lines before it, and writing the file from that state would destroy
+// the rest.
 struct HeldFiles {
     bool stateFile = false;     // the start read "Convert.CFG" without an error
     bool reArjConfig = false;   // "ReArj.CFG" has been read (or looked for)
-    bool defaultSetup = false;  // the start got past the default setup
+    bool defaultSetup = false;  // the start's default setup step ended without an error
 };
 extern HeldFiles Held;
 

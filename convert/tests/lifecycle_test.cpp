@@ -59,68 +59,49 @@ TEST_F(Lifecycle, WithAutoLoadUntickedTheDefaultSetupIsNotRead)
     EXPECT_EQ(ConfigFileName, "");
 }
 
-TEST_F(Lifecycle, BoundsThatAreNoNumberEndTheStartWithTheConversionErrorAndTheWindowStillOpens)
+// The read of the state file ends at the bad line; the start goes on with every
+// later step.
+TEST_F(Lifecycle, BoundsThatAreNoNumberEndTheStateFileWithTheConversionErrorAndTheStartGoesOn)
 {
-    WriteState("FormLeft=abc\nAutoLoad=Yes\n");
+    WriteState("AutoLoad=Yes\nFormLeft=abc\nShowHints=No\n");
     WriteReArjConfig();
     WriteDefaultSetup();
     Script->AnswerBox(IDOK, "'ABC' is not a valid integer value");
     CreateMainForm();
 
     ASSERT_NE(FormMain, nullptr);
-    EXPECT_EQ(FormMain->edExternal->Text(), "");
-    EXPECT_FALSE(FormMain->AutoLoad->Checked());
-    EXPECT_EQ(ShellName, "");
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_TRUE(FormMain->ShowHint());
+    EXPECT_EQ(FormMain->edExternal->Text(), "zip");
+    EXPECT_EQ(FormMain->edArchive->Text(), "/tmp/Small.ZIP");
+    EXPECT_EQ(ShellName, "CMD");
 }
 
-// A start ended by an error in a file never read the files of the steps after it:
-// the close writes none of them over from the window that never held them, and the
-// error box of the start is all the user sees.
+// A bad line ends the read of its file, and the close writes that file over from
+// none of the window's state; the start reads every other file, which the close
+// writes as it always does.
 class CutShortStart : public Lifecycle {
 protected:
     std::filesystem::path State() const { return ProgramDirectory() / "Convert.CFG"; }
     std::filesystem::path SetupPath() const { return ProgramDirectory() / "Convert.CCF"; }
     std::filesystem::path ReArjConfig() const { return ReArjDirectory() / "ReArj.CFG"; }
-    void StartWithABadNumber()
-    {
-        WriteState("AutoLoad=Yes\nFormTop=1o\nFormWidth=700\n");
-        WriteReArjConfig();
-        WriteDefaultSetup();
-        Script->AnswerBox(IDOK, "'1O' is not a valid integer value");
-        CreateMainForm();
-    }
 };
 
-TEST_F(CutShortStart, ABadNumberInTheStateFileLeavesTheStateReArjCfgAndTheSetupAsTheyWere)
+TEST_F(CutShortStart, ABadNumberInTheStateFileLeavesItAsItWasAndTheStartReadsTheRest)
 {
-    StartWithABadNumber();
+    WriteState("AutoLoad=Yes\nFormTop=1o\nFormWidth=700\n");
+    WriteReArjConfig();
+    WriteDefaultSetup();
+    Script->AnswerBox(IDOK, "'1O' is not a valid integer value");
+    CreateMainForm();
     const std::string state = ReadFile(State());
+    EXPECT_EQ(FormMain->edExternal->Text(), "zip");
+    EXPECT_EQ(FormMain->edArchive->Text(), "/tmp/Small.ZIP");
     FormMain->Close();
 
     EXPECT_EQ(ReadFile(State()), state);
-    EXPECT_EQ(ReadFile(ReArjConfig()), Fixture("virus_format.cfg"));
-    EXPECT_EQ(ReadFile(SetupPath()), "Archive=/tmp/Small.ZIP\n");
-}
-
-TEST_F(CutShortStart, NoRunWritesReArjCfgFromTheEmptyTable)
-{
-    StartWithABadNumber();
-    FormMain->edArchive->SetText("../Small.ARJ");
-    Script->AnswerBox(IDOK);
-    FormMain->raZIP->UserClick();
-    FormMain->raZIP->UserDblClick();
-
-    EXPECT_EQ(ReadFile(ReArjConfig()), Fixture("virus_format.cfg"));
-}
-
-TEST_F(CutShortStart, LeavingThePathReadsReArjCfgAndTheCloseThenWritesItBack)
-{
-    StartWithABadNumber();
-    FormMain->edPathExit(FormMain->edPath);
-    FormMain->Close();
-
     EXPECT_EQ(ReadFile(ReArjConfig()), "VIRUS zip\nZIP\n zip -r \"%s\"\n unzip \"%s\"\n D\n");
-    EXPECT_EQ(ReadFile(SetupPath()), "Archive=/tmp/Small.ZIP\n");
+    EXPECT_NE(ReadFile(SetupPath()).find("\nArchive=/tmp/Small.ZIP\nDeleteOriginal=No\n"), std::string::npos);
 }
 
 // The log of a setup is looked for in the REARJ directory, which must be named:

@@ -6,6 +6,7 @@
 #include "quib/tests/config_file_steps.h"
 #include "quib/tests/quib_fixture.h"
 #include "vcl/comctrls.h"
+#include "vcl/dialogs.h"
 #include "vcl/grids.h"
 #include "vcl/sysutils_dates.h"
 
@@ -54,17 +55,42 @@ TEST_F(EntryRoutine, ArgumentNamingTheAutoLoadedArchiveDoesNothingMore)
 
 using Creation = QuibEnvironment;
 
+// A bad number in the state file or in the auto-loaded configuration ends that
+// read with the error box; every later step of the start still runs.
 TEST_F(Creation, PreparesTheWindow)
 {
-    CreateMainForm();
-    EXPECT_EQ(ExeDirectory, ProgramDirectory().string() + "/");
-    EXPECT_EQ(SleptMilliseconds, 3000);
-    EXPECT_EQ(FormSplash, nullptr);
-    EXPECT_EQ(FormMain->book->ActivePage(), FormMain->taView);
-    EXPECT_EQ(FormMain->stChapter->Cells(3, 0), "Created");
-    EXPECT_EQ(FormMain->daBefore->DateTime(), Date() + EncodeTime(23, 59, 59, 0));
-    EXPECT_EQ(FormMain->daAfter->DateTime(), Date());
-    EXPECT_TRUE(Script->Boxes().empty());
+    const struct {
+        const char* stateFile;
+        const char* configuration;
+        const char* error;  // the part of the error box's text, or nothing
+        const char* swapFolder;
+    } cases[] = {
+        {"", "SwapFileDirectory=/swap\n", nullptr, "/swap"},
+        {"FormLeft=12x\nAutoLoad=Yes\n", "SwapFileDirectory=/swap\n", "'12X' is not a valid integer value", "/swap"},
+        {"", "32MemoryLimit=2o48\nSwapFileDirectory=/swap\n", "'2O48' is not a valid integer value", ""},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(ProgramDirectory() / "Quib.CFG") << c.stateFile;
+        std::ofstream(ProgramDirectory() / "Quib.QCF") << c.configuration;
+        InitialiseMainUnit();
+        Script->ClearRecords();
+        if (c.error) Script->AnswerBox(IDOK, c.error);
+        platform::SetEnv("COMSPEC", "/bin/COMMAND.COM");
+        SleptMilliseconds = 0;
+        CreateMainForm();
+        EXPECT_EQ(Script->Boxes().size(), c.error ? 1u : 0u) << c.stateFile;
+        EXPECT_EQ(ExeDirectory, ProgramDirectory().string() + "/");
+        EXPECT_EQ(SleptMilliseconds, 3000);
+        EXPECT_EQ(FormSplash, nullptr);
+        EXPECT_EQ(FormMain->edSwap->Text(), c.swapFolder) << c.stateFile;
+        EXPECT_EQ(FormMain->book->ActivePage(), FormMain->taView) << c.stateFile;
+        EXPECT_EQ(FormMain->stChapter->Cells(3, 0), "Created") << c.stateFile;
+        EXPECT_EQ(FormMain->diOpen->InitialDir(), ExeDirectory) << c.stateFile;
+        EXPECT_EQ(FormMain->daBefore->DateTime(), Date() + EncodeTime(23, 59, 59, 0)) << c.stateFile;
+        EXPECT_EQ(FormMain->daAfter->DateTime(), Date()) << c.stateFile;
+        EXPECT_EQ(ShellName, "COMMAND") << c.stateFile;
+        FreeMainForm();
+    }
 }
 
 TEST_F(Creation, InterpreterNameIsTheBaseNameOfComspec)
@@ -145,10 +171,9 @@ TEST_F(Closing, AnEarlierStoredChangeAsksToo)
     EXPECT_EQ(Script->Boxes().size(), 1u);
 }
 
-// A bad number ends the read of its file and the rest of the start with the
-// error box. The close then writes over no file the start did not read whole:
-// the state file the number stood in, and the auto-loaded configuration that the
-// start never came to, stay byte for byte; a file read whole is written anew.
+// A bad number ends the read of its file with the error box. The close then
+// writes over no file the start did not read whole: the file the number stood in
+// stays byte for byte; a file read whole is written anew.
 struct StartReadCase {
     const char* name;
     std::string stateFile;
@@ -163,7 +188,7 @@ const std::string kSavedSwitches = "OptionsForCommand a=-r \n";
 const StartReadCase StartReadCases[] = {
     {"BothReadWhole", "AutoSave=Yes\nFormTop=10\n", kSavedSwitches, nullptr, true, true},
     {"BadNumberInTheStateFile", "AutoSave=Yes\nFormTop=1o\nFormLeft=5\n", kSavedSwitches,
-     "'1O' is not a valid integer value", false, false},
+     "'1O' is not a valid integer value", false, true},
     {"BadNumberInTheConfiguration", "AutoSave=Yes\n", "32MemoryLimit=2o48\n" + kSavedSwitches,
      "'2O48' is not a valid integer value", true, false},
     {"ConfigurationNotAutoLoaded", "AutoLoad=No\nAutoSave=Yes\n", kSavedSwitches, nullptr, true, true},

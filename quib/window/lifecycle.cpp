@@ -2,6 +2,7 @@
 // logo.
 #include "common/about.h"
 #include "common/splash.h"
+#include "common/start_step.h"
 #include "platform/environment.h"
 #include "platform/process.h"
 #include "quib/window/main.h"
@@ -13,9 +14,8 @@
 namespace {
 
 // Which of the files the start reads were read whole. A bad number ends the read
-// of its file with the error box and, with it, the rest of the start, so the
-// files read after it are never read. The state then holds none of those files,
-// or only their first lines, and the close leaves each such file as it is.
+// of its file with the error box; the state then holds only that file's first
+// lines, and the close leaves the file as it is.
 struct StartReads {
     bool stateFile = false;
     bool configuration = false;
@@ -54,10 +54,10 @@ void TFormMain::QuibCreate(TObject*)
     ExeDirectory = ExtractFilePath(ExeDirectory);
     FirstTime();
     ShowSplash();
-    LoadQuib();
-    startReads.stateFile = true;
-    if (AutoLoad->Checked()) LoadConfig(ExeDirectory + DefaultConfigName);
-    startReads.configuration = true;
+    startReads.stateFile = RanToItsEnd([this] { LoadQuib(); });
+    startReads.configuration = RanToItsEnd([this] {
+        if (AutoLoad->Checked()) LoadConfig(ExeDirectory + DefaultConfigName);
+    });
     stChapter->SetRowCells(0, {"Chapter", "Flags", "Modified", "Created"});
     diSave->SetInitialDir(ExeDirectory);
     diOpen->SetInitialDir(ExeDirectory);
