@@ -1,6 +1,9 @@
 // The main window's layout for a few window sizes: 640 x 482 gives pages of
 // 495 x 385, 1024 x 768 pages of 879 x 671, 800 x 600 pages of 655 x 503.
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "quib/tests/quib_fixture.h"
 #include "vcl/extctrls.h"
@@ -124,6 +127,55 @@ TEST_F(Layout, SimpleSwitchesStandInTheFormsOrderFromTopToBottom)
     Form().SetBounds(0, 0, 640, 482);
     for (int i = 0; i < static_cast<int>(std::size(order)); ++i)
         EXPECT_EQ(Control(order[i]).Top(), 16 + i * 19) << order[i];
+}
+
+// The panels aligned to the edges of every container of the switch pages, each
+// stack in the order it shows: from top to bottom, and from left to right. The
+// panel that takes the rest stands wherever the rest is, above the others in a
+// window too small for them.
+using Stacks = std::vector<std::vector<std::string>>;
+
+void AddStack(const TWinControl& container, std::initializer_list<TAlign> aligns, int (TControl::*place)() const,
+              Stacks& stacks)
+{
+    std::vector<const TControl*> stack;
+    for (int i = 0; i < container.ControlCount(); ++i) {
+        const TControl* child = container.Controls(i);
+        if (std::find(aligns.begin(), aligns.end(), child->Align()) != aligns.end()) stack.push_back(child);
+    }
+    if (stack.size() < 2) return;
+    std::stable_sort(stack.begin(), stack.end(),
+                     [place](const TControl* a, const TControl* b) { return (a->*place)() < (b->*place)(); });
+    std::vector<std::string> names;
+    for (const TControl* panel : stack) names.push_back(panel->Name());
+    stacks.push_back(names);
+}
+
+void AddStacks(const TWinControl& container, Stacks& stacks)
+{
+    AddStack(container, {alTop, alBottom}, &TControl::Top, stacks);
+    AddStack(container, {alLeft, alRight}, &TControl::Left, stacks);
+    for (int i = 0; i < container.ControlCount(); ++i)
+        if (const auto* child = dynamic_cast<const TWinControl*>(container.Controls(i))) AddStacks(*child, stacks);
+}
+
+TEST_F(Layout, SwitchPanelsKeepTheirOrderThroughAnyResize)
+{
+    const auto stacks = [this] {
+        Stacks all;
+        for (const TTabSheet* page : {Form().taBasic, Form().taMedium, Form().taAdvanced}) AddStacks(*page, all);
+        return all;
+    };
+    Form().book->SetActivePage(Form().taBasic);
+    Form().SetBounds(0, 0, 632, 451);
+    const Stacks designed = stacks();
+    const std::vector<std::string> attributes{"paDirectory", "paRead", "paArchive", "paSystem"};
+    ASSERT_NE(std::find(designed.begin(), designed.end(), attributes), designed.end());
+    const WindowSize sizes[] = {{420, 320}, {1250, 960}, {632, 451}, {160, 90}, {1250, 960}, {632, 451}};
+    for (const WindowSize& size : sizes) {
+        Form().SetBounds(0, 0, size.width, size.height);
+        EXPECT_EQ(stacks(), designed) << size.width << " x " << size.height;
+    }
 }
 
 TEST_F(Layout, MovingTheSelectionSplitterFollowsTheColumn)

@@ -4,6 +4,7 @@
 // less a margin, the command radios and the simple switches from top to bottom.
 // Every page is laid out, whichever shows. Each step sees the sizes the steps
 // before it and the realignment they caused produced.
+#include <algorithm>
 #include <initializer_list>
 
 #include "quib/window/main.h"
@@ -56,9 +57,14 @@ void SpreadChildren(const TWinControl& group, int step)
     for (int i = 0; i < group.ControlCount(); ++i) group.Controls(i)->SetTop(kSpreadTop + i * step);
 }
 
+// The column's panels below its first are aligned to its bottom, in the form's
+// order from the top, and alignment stacks them by their lower edges. Each takes
+// its height from the bottom up, and at least one pixel, so that no lower edge
+// ever reaches the one of the panel below it: the panels keep their order through
+// any resize.
 void SetChildHeights(const TWinControl& column, int height)
 {
-    for (int i = 0; i < column.ControlCount(); ++i) column.Controls(i)->SetHeight(height);
+    for (int i = column.ControlCount() - 1; i >= 0; --i) column.Controls(i)->SetHeight(std::max(height, 1));
 }
 
 void LayOutSelectionPage(TFormMain& f)
