@@ -179,6 +179,34 @@ AnsiString ExtractedPath(const AnsiString& folder, const AnsiString& name)
     return path;
 }
 
+// The output switch as "Open" found it, and what a run stores of it: the run
+// sends the file to the temporary folder, and the page, the command's switch set
+// and the mark of the last altered command then show what they showed before, so
+// no later run asks about switches the person never changed.
+class KeptOutputSwitch {
+public:
+    KeptOutputSwitch(TFormMain& form, int command)
+        : form_(form), command_(command), ticked_(form.chOutput->Checked()), text_(form.edOutput->Text()),
+          switchSet_(SwitchSets[command]), lastAltered_(LastAlteredCommand)
+    {
+    }
+    void PutBack() const
+    {
+        form_.chOutput->SetChecked(ticked_);
+        form_.edOutput->SetText(text_);
+        SwitchSets[command_] = switchSet_;
+        LastAlteredCommand = lastAltered_;
+    }
+
+private:
+    TFormMain& form_;
+    int command_;
+    bool ticked_;
+    AnsiString text_;
+    AnsiString switchSet_;
+    int lastAltered_;
+};
+
 // A file that is no program opens in Notepad; the interpreter returns without
 // waiting for it. The path is quoted, so none of its characters is command syntax.
 void StartOrShowInNotepad(const AnsiString& path)
@@ -197,19 +225,18 @@ void TFormMain::RegisterPopupHandlers()
 }
 
 // Extracts the file of the current row with its stored path into the temporary
-// folder, then starts it. The output switch keeps the temporary folder in the set
-// of Extract Full Path, as the run stored it.
+// folder, then starts it. Extract Full Path stays the checked command.
 void TFormMain::FileOpenClick(TObject* Sender)
 {
     const AnsiString name = stFile->Cells(colName, stFile->Row());
     const std::optional<AnsiString> folder = TemporaryFolder();
     if (!folder || OpenRefused(*folder, name)) return;
     raCommandFull->SetChecked(true);
-    const AnsiString keptOutput = edOutput->Text();
+    const KeptOutputSwitch kept(*this, CommandIndex());
     chOutput->SetChecked(true);
     edOutput->SetText(*folder);
     WithContentMask(*edContentMask, QuotedWord(name), [this, Sender] { buGoClick(Sender); });
-    edOutput->SetText(keptOutput);
+    kept.PutBack();
     StartOrShowInNotepad(ExtractedPath(*folder, name));
 }
 

@@ -84,6 +84,8 @@ private:
     std::vector<std::string> saved_;
 };
 
+// The page, Extract Full Path's set and the mark of the last altered command come
+// back as "Open" found them, so the next command runs without a question.
 TEST_F(PopupActions, OpenExtractsTheFileWithItsPathAndHandsItToNotepad)
 {
     const std::filesystem::path shared = ProgramDirectory() / "shared";
@@ -92,9 +94,12 @@ TEST_F(PopupActions, OpenExtractsTheFileWithItsPathAndHandsItToNotepad)
     const struct {
         std::string temp;
         std::filesystem::path folder;
+        std::string fullPathSet;
+        bool outputTicked;
+        std::string output;
     } cases[] = {
-        {(ProgramDirectory() / "temp").string(), ProgramDirectory() / "temp"},
-        {"", fallback},
+        {(ProgramDirectory() / "temp").string(), ProgramDirectory() / "temp", "", false, ""},
+        {"", fallback, "-o\"/mine\" ", true, "/mine"},
     };
     AddChapter({{"docs/Read Me & more.txt", "text"}, {"other.txt", "other"}});
     const std::filesystem::path opened = UseDesktop();
@@ -102,6 +107,9 @@ TEST_F(PopupActions, OpenExtractsTheFileWithItsPathAndHandsItToNotepad)
     for (const auto& c : cases) {
         platform::SetEnv("TEMP", c.temp);
         std::filesystem::remove(opened);
+        Form().raCommandAddFile->SetChecked(true);
+        SwitchSets[kExtractFullPath] = c.fullPathSet;
+        LastAlteredCommand = -1;
         PressEnterInArchive();
         Form().edContentMask->SetText("*.KEEP");
         SelectFile("DOCS/READ ME & MORE.TXT");
@@ -110,15 +118,44 @@ TEST_F(PopupActions, OpenExtractsTheFileWithItsPathAndHandsItToNotepad)
         const std::filesystem::path extracted = c.folder / "docs" / "Read Me & more.txt";
         EXPECT_TRUE(std::filesystem::exists(extracted)) << extracted;
         EXPECT_EQ(WrittenSoon(opened), extracted.string() + "\n");
-        EXPECT_EQ(Form().edContentMask->Text(), "*.KEEP");
-        EXPECT_TRUE(Form().raCommandFull->Checked());
-        EXPECT_TRUE(Form().chOutput->Checked());
-        EXPECT_EQ(Form().edOutput->Text(), "");
-        EXPECT_EQ(SwitchSets[kExtractFullPath], "-o\"" + c.folder.string() + "\" ");
         ASSERT_FALSE(Jar32Starts().empty());
         EXPECT_EQ(Jar32Starts().back(), "-\tJAR32.EXE\tx\t" + ArchivePath().string() +
                                             "\tDOCS/READ ME & MORE.TXT\t-o" + c.folder.string());
+        EXPECT_EQ(Form().edContentMask->Text(), "*.KEEP");
+        EXPECT_TRUE(Form().raCommandFull->Checked());
+        EXPECT_EQ(Form().chOutput->Checked(), c.outputTicked);
+        EXPECT_EQ(Form().edOutput->Text(), c.output);
+        EXPECT_EQ(SwitchSets[kExtractFullPath], c.fullPathSet);
+        EXPECT_EQ(LastAlteredCommand, -1);
+        Form().raCommandListContent->SetChecked(true);
+        Script->AnswerBox(IDOK, "Success.");
+        Form().buGoClick(nullptr);
+        EXPECT_EQ(Script->Boxes().back().caption, "Jar execution terminated");
+        EXPECT_EQ(SwitchSets[kExtractFullPath], c.fullPathSet);
     }
+}
+
+// Every name the grid shows, upper-cased beyond ASCII as the listing does it,
+// reaches its file through "Extract" and "Open".
+TEST_F(PopupActions, NamesBeyondAsciiExtractAndOpen)
+{
+    AddChapter({{"ünïcödé/grüße €.txt", "grüße"}, {"a.txt", "a"}});
+    const std::filesystem::path work = ProgramDirectory() / "work";
+    std::filesystem::create_directory(work);
+    Form().Directory->SetDirectory(work.string());
+    platform::SetEnv("TEMP", (ProgramDirectory() / "temp").string());
+    const std::filesystem::path opened = UseDesktop();
+    PressEnterInArchive();
+    SelectFile("ÜNÏCÖDÉ/GRÜßE €.TXT");
+    Script->AnswerBox(IDOK, "Success.");
+    Form().FileExtract->UserClick();
+    EXPECT_TRUE(std::filesystem::exists(work / "grüße €.txt"));
+    EXPECT_FALSE(std::filesystem::exists(work / "a.txt"));
+    Script->AnswerBox(IDOK, "Success.");
+    Form().FileOpen->UserClick();
+    const std::filesystem::path extracted = ProgramDirectory() / "temp" / "ünïcödé" / "grüße €.txt";
+    EXPECT_TRUE(std::filesystem::exists(extracted));
+    EXPECT_EQ(WrittenSoon(opened), extracted.string() + "\n");
 }
 
 TEST_F(PopupActions, OpenRefusesANameThatLeadsOutOfTheTemporaryFolder)
