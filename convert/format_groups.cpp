@@ -49,10 +49,13 @@ void StoreGroup(const FormatGroup& group, const AnsiString& format)
     entry->SupportFlags = AnsiString(group.system->Checked() ? "A" : "") + (group.directory->Checked() ? "D" : "");
 }
 
+// A format without an entry shows an empty group: nothing converts from or to it,
+// and the group must not show another format's commands as if they were its own.
 void ShowGroup(const FormatGroup& group, const AnsiString& format)
 {
+    static const Switches kNoEntry;
     const Switches* entry = EntryOf(format);
-    if (!entry) return;
+    if (!entry) entry = &kNoEntry;
     group.addPath->SetText(entry->AddPath);
     group.addSwitch->SetText(entry->AddSwitch);
     group.extractPath->SetText(entry->ExtractPath);

@@ -27,6 +27,8 @@ extern const std::array<AnsiString, FormatCount> FormatNames;
 // finds the first unnamed slot.
 int FormatIndex(const AnsiString& name);
 
-// The extension of an archive name in upper case without its ".": the text after
-// the last "." when no folder delimiter or ":" follows it, else empty.
+// The extension of an archive name without its ".", in its own case: the text
+// after the last "." when no folder delimiter or ":" follows it, else empty. The
+// converter finds a format by its extension byte for byte, so "small.zip" is of
+// no format and only "small.ZIP" converts as ZIP.
 AnsiString ArchiveFormat(const AnsiString& archive);

@@ -19,18 +19,29 @@ TEST_F(FormatGroups, TheConfigurationRoundTripsFromCrLfToTableOrder)
     EXPECT_EQ(ReadFile(ReArjDirectory() / "ReArj.CFG"), Fixture("mixed_written.cfg"));
 }
 
-TEST_F(FormatGroups, AnUnfinishedExtensionLeavesTheSourceGroupShowingTheFormatBefore)
+// What the Source group shows as configured is what the converter finds: the
+// extension byte for byte. An extension of no format, in the middle of typing or
+// in lower case, shows an empty group and leaves every entry as it was.
+TEST_F(FormatGroups, TheSourceGroupShowsTheEntryOfTheExtensionAsWritten)
 {
-    Form().edArchive->SetText("small.ARJ");
-    EXPECT_EQ(Form().edSourceAddPath->Text(), "arj");
-
-    Form().edArchive->SetText("small.Z");
-    EXPECT_EQ(Form().grSource->Caption(), "Source (Z)");
-    EXPECT_EQ(Form().edSourceAddPath->Text(), "arj");
-
-    Form().edArchive->SetText("small.ZIP");
-    EXPECT_EQ(Form().grSource->Caption(), "Source (ZIP)");
-    EXPECT_EQ(Form().edSourceExtractPath->Text(), "unzip");
+    const struct {
+        const char* archive;
+        const char* caption;
+        const char* addPath;
+        const char* extractPath;
+    } cases[] = {
+        {"small.ARJ", "Source (ARJ)", "arj", "arj"},   {"small.Z", "Source (Z)", "", ""},
+        {"small.ZIP", "Source (ZIP)", "zip", "unzip"}, {"low.zip", "Source (zip)", "", ""},
+        {"low.Zip", "Source (Zip)", "", ""},           {"small.ARJ", "Source (ARJ)", "arj", "arj"},
+    };
+    for (const auto& c : cases) {
+        Form().edArchive->SetText(c.archive);
+        EXPECT_EQ(Form().grSource->Caption(), c.caption);
+        EXPECT_EQ(Form().edSourceAddPath->Text(), c.addPath) << c.archive;
+        EXPECT_EQ(Form().edSourceExtractPath->Text(), c.extractPath) << c.archive;
+        EXPECT_EQ(Form().chSourceDirectory->Checked(), *c.addPath != '\0') << c.archive;
+    }
+    EXPECT_EQ(SwitchTable[FormatIndex("ZIP")].ExtractPath, "unzip");
 }
 
 TEST_F(FormatGroups, WithSourceAndTargetTheSameTheTargetGroupWins)

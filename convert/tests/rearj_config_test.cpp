@@ -96,9 +96,10 @@ struct ExtensionCase {
     const char* format;
 };
 
-TEST(ArchiveFormat, TheUpperCaseExtensionAfterTheLastDotOfTheName)
+TEST(ArchiveFormat, TheExtensionAfterTheLastDotOfTheNameInItsOwnCase)
 {
-    for (const ExtensionCase& c : {ExtensionCase{"/tmp/small.zip", "ZIP"}, {"small.tar.gz", "GZ"},
+    for (const ExtensionCase& c : {ExtensionCase{"/tmp/small.zip", "zip"}, {"/tmp/small.ZIP", "ZIP"},
+                                   {"small.tar.Gz", "Gz"},
                                    {"/tmp/dir.d/small", ""}, {"small", ""}, {"a.b:c", ""}, {"small.", ""}})
         EXPECT_EQ(ArchiveFormat(c.archive), c.format) << c.archive;
 }
