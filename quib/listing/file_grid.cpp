@@ -81,9 +81,11 @@ ChapterFiles FillChapterFiles(TStringGrid& grid, const FileEntryList& fileEntrie
     return files;
 }
 
+// The total digit for digit: a double would round any total past 2^53.
 AnsiString FileDetailsCaption(const ChapterFiles& files) {
-    return "File Details (" + IntToStr(files.count) + " files - " +
-           FormatFloat(",#0", static_cast<double>(files.total)) + " bytes)";
+    AnsiString total = AddThousandSeparators(files.total);
+    std::replace(total.begin(), total.end(), ',', ThousandSeparator);
+    return "File Details (" + IntToStr(files.count) + " files - " + total + " bytes)";
 }
 
 void ApplyOrder(TStringGrid& grid, std::vector<int>& order) {

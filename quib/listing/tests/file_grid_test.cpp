@@ -91,6 +91,7 @@ TEST_F(FileGridTest, FillsTheEntriesOfOneChapterInListOrder) {
 
 // Sizes come from archive headers, so a crafted archive can carry sizes whose sum
 // passes what a size holds: the chapter's total then shows the limit it passed.
+// The caption shows every total digit for digit.
 TEST_F(FileGridTest, AChapterTotalPastTheLimitsOfASizeStopsAtThem) {
     using Limits = std::numeric_limits<std::int64_t>;
     const char* kHighest = "9223372036854775807";
@@ -98,14 +99,21 @@ TEST_F(FileGridTest, AChapterTotalPastTheLimitsOfASizeStopsAtThem) {
     struct TotalCase {
         std::vector<FileRow> rows;
         std::int64_t total;
+        const char* caption;
     };
     const TotalCase kCases[] = {
-        {{File("A", kHighest), File("B", kHighest)}, Limits::max()},
-        {{File("A", kLowest), File("B", "-1")}, Limits::min()},
-        {{File("A", kHighest), File("B", "1"), File("C", "-2")}, Limits::max() - 1},
+        {{File("A", kHighest), File("B", kHighest)}, Limits::max(),
+         "File Details (2 files - 9,223,372,036,854,775,807 bytes)"},
+        {{File("A", kLowest), File("B", "-1")}, Limits::min(),
+         "File Details (2 files - -9,223,372,036,854,775,808 bytes)"},
+        {{File("A", kHighest), File("B", "1"), File("C", "-2")}, Limits::max() - 1,
+         "File Details (3 files - 9,223,372,036,854,775,806 bytes)"},
+        {{File("A", "9007199254740993")}, 9007199254740993, "File Details (1 files - 9,007,199,254,740,993 bytes)"},
     };
     for (const TotalCase& c : kCases) {
-        EXPECT_EQ(FillChapterFiles(grid, EntriesOf(c.rows), 1).total, c.total);
+        const ChapterFiles files = FillChapterFiles(grid, EntriesOf(c.rows), 1);
+        EXPECT_EQ(files.total, c.total);
+        EXPECT_EQ(FileDetailsCaption(files), c.caption);
     }
 }
 
