@@ -140,12 +140,11 @@ std::string ProgramName(const std::string& program) {
     return words.empty() ? std::string() : words.front();
 }
 
-// A program in a folder with a blank stays one word for the child: on the joined
-// line its name stands between double quotes, as a child's run time expects its
-// own name to stand.
+// A program in a folder with a blank or a quote stays one word for the child: on
+// the joined line its name stands quoted, as a child's run time expects its own
+// name to stand.
 std::vector<std::string> WithWholeProgram(std::vector<std::string> args) {
-    const std::string name = ProgramName(args[0]);
-    if (name.find_first_of(" \t") != std::string::npos) args[0] = '"' + name + '"';
+    args[0] = WordOnLine(ProgramName(args[0]));
     return args;
 }
 

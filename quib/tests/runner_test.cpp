@@ -98,29 +98,46 @@ TEST_F(Runner, DeleteBeforeAnySortListsTheArchiveAgainWithoutAnError)
     EXPECT_EQ(SortColumn, 8);
 }
 
-TEST_F(Runner, ArchiveNamesWithQuotesOrBackslashesReachJar32Whole)
+// Names that hold quotes, end in a backslash or hold command syntax reach JAR32
+// whole, waited for and through the interpreter, and none of them adds a command.
+// The names are relative, in the Selection page's folder, where JAR32 runs.
+TEST_F(Runner, ArchiveAndListFileNamesReachJar32WholeOnBothRuns)
 {
-    // The log writes a backslash as two. The names are relative: the listing
-    // that follows each successful Add looks for them in the program directory,
-    // where they are missing.
     const struct {
-        const char* archive;
-        const char* logged;
+        std::string archive;
+        std::string list;  // empty: the masks, which are empty
     } cases[] = {
-        {"say \"hi\".j", "say \"hi\".j"},
-        {"back\\\"slash.j", "back\\\\\"slash.j"},
-        {"ends in\\", "ends in\\\\"},
+        {"say \"hi\".j", ""},
+        {"back\\\"slash.j", ""},
+        {"ends in\\", ""},
+        {"q\"&x.j", "l\"&x|y.lst"},
+        {"x\" & touch PLANTED & \"", "y\\\" & touch PLANTED & \"\\"},
     };
-    ForceJar32Exit(0);
+    // The log writes a backslash as two.
+    const auto logged = [](const std::string& name) {
+        std::string text;
+        for (const char c : name) text += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        return text;
+    };
+    ForceJar32Exit(1);
     for (const auto& c : cases) {
         Form().edArchive->SetText(c.archive);
-        std::filesystem::remove(Jar32LogFile());
-        Script->AnswerBox(IDOK, "Success.");
-        Script->AnswerBox(IDOK, "Unable to get details for archive.");
-        Run();
-        ASSERT_FALSE(Jar32Starts().empty());
-        EXPECT_EQ(Jar32Starts().front(), std::string("-\tJAR32.EXE\ta\t") + c.logged) << c.archive;
+        (c.list.empty() ? Form().raContentMask : Form().raContentList)->SetChecked(true);
+        Form().edContentList->SetText(c.list);
+        const std::string selection = c.list.empty() ? "" : "\t!" + logged(c.list);
+        for (const bool visible : {false, true}) {
+            SCOPED_TRACE(c.archive + (visible ? " through the interpreter" : " waited for"));
+            std::filesystem::remove(Jar32LogFile());
+            Form().ViewOutput->SetChecked(visible);
+            if (!visible) Script->AnswerBox(IDOK, "Warning.");
+            Run();
+            // argv[0] is the name the interpreter found the program by.
+            const std::string start = OnlyStart();
+            EXPECT_TRUE(start.ends_with("JAR32.EXE\ta\t" + logged(c.archive) + selection)) << start;
+        }
     }
+    EXPECT_FALSE(std::filesystem::exists(WorkFolder() / "PLANTED"));
+    EXPECT_FALSE(std::filesystem::exists(ProgramDirectory() / "PLANTED"));
 }
 
 TEST_F(Runner, ListFileHoldsTheSelectedNamesInListOrderWithCrLf)
