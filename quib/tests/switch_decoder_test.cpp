@@ -206,6 +206,10 @@ const ExtractCase ExtractCases[] = {
     {"PrefixInsideAnEarlierValue", "-o\"x-w\" -w\"y\" ", "-w", "y", "-o\"x-w\"  "},
     {"PrefixAtTheEnd", "-r -o", "-o", "", "-r "},
     {"OpenQuoteAtTheEnd", "-r -o\"", "-o", "", "-r "},
+    {"QuoteWrittenTwice", "-o\"/tmp/o\"\"ut\" -g\"SECRET\" ", "-o", "/tmp/o\"ut", " -g\"SECRET\" "},
+    {"TrailingBackslashWrittenTwice", "-o\"/tmp/out\\\\\" -g\"SECRET\" ", "-o", "/tmp/out\\", " -g\"SECRET\" "},
+    {"QuotedPartsOfOneWord", "-o\"a b\"c\"d\" -r ", "-o", "a bcd", " -r "},
+    {"BackslashesBeforeAQuoteInAnOpenValue", "-w\"a\\\\\"\" b ", "-w", "a\\\" b", ""},
 };
 
 class ExtractTest : public QuibForm, public ::testing::WithParamInterface<ExtractCase> {};
