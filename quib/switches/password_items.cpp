@@ -8,9 +8,9 @@
 
 namespace {
 
-// The two password switches: the prefix a password follows, the characters that
-// after the prefix make another choice of the panel (Prompt, Remove), and the
-// Prompt form.
+// The two password switches: the prefix a password follows, the characters that,
+// standing alone after the prefix, make another choice of the panel (Prompt,
+// Remove), and the Prompt form.
 struct PasswordItem {
     std::string_view prefix;
     std::string_view choices;
@@ -24,7 +24,9 @@ constexpr std::array<PasswordItem, 2> kPasswordItems{{
 
 bool IsOtherChoice(const std::string& text, std::size_t valueStart, const PasswordItem& item)
 {
-    return valueStart < text.size() && item.choices.find(text[valueStart]) != std::string_view::npos;
+    const std::size_t after = valueStart + 1;
+    return valueStart < text.size() && item.choices.find(text[valueStart]) != std::string_view::npos &&
+           (after == text.size() || text[after] == ' ' || text[after] == '\t');
 }
 
 // Replaces every password item, from its prefix to the end of the word JAR32
