@@ -8,16 +8,24 @@
 #include "platform/process.h"
 
 // The first occurrence of needle at or after from that does not start inside a
-// quoted value. A needle without a double quote lies wholly inside or wholly
-// outside one; a needle that ends in one (a prefix and its opening quote) starts
-// outside. Pairing the quotes one by one reads a value written by QuotedItem as
-// JAR32 reads it: a quote of the value stands twice, so the pairing never leaves it.
+// quoted value. Quoted parts are found by the rules JAR32's run time splits by
+// (platform::SplitCommandLine), so a search sees a hand-written \" as JAR32 does,
+// and two quotes inside a quoted part as one quote of the value. A needle holds no
+// double quote and never starts with a backslash.
 inline std::size_t FindOutsideQuotes(const std::string& text, std::string_view needle, std::size_t from = 0)
 {
     bool quoted = false;
+    std::size_t backslashes = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!quoted && i >= from && text.compare(i, needle.size(), needle) == 0) return i;
-        if (text[i] == '"') quoted = !quoted;
+        const char c = text[i];
+        if (c == '"' && backslashes % 2 == 0) {
+            if (quoted && i + 1 < text.size() && text[i + 1] == '"')
+                ++i;
+            else
+                quoted = !quoted;
+        }
+        backslashes = c == '\\' ? backslashes + 1 : 0;
     }
     return std::string::npos;
 }

@@ -41,6 +41,8 @@ const PasswordCase PasswordCases[] = {
     {"UnquotedNewBesideTheOtherChoices", "-jgNEW -jg- -jg? -g? ", "-jg? -jg- -jg? -g? ",
      "-jg\"***\" -jg- -jg? -g? "},
     {"BarePrefix", "-g -y ", "-g? -y ", "-g\"\" -y "},
+    {"AfterAValueWithAnEscapedQuote", R"(-o"a\"b" -gSECRET -y )", R"(-o"a\"b" -g? -y )",
+     R"(-o"a\"b" -g"******" -y )"},
     {"ChoiceCharactersStartingAPassword", "-g?SECRET -jg-NEW -jg? ", "-g? -jg? -jg? ",
      "-g\"*******\" -jg\"****\" -jg? "},
     {"GluedToASwitchBeforeIt", "-jx-gSECRET -y ", "-jx-g? -y ", "-jx-g\"******\" -y "},

@@ -48,6 +48,8 @@ const DecoderCase DecoderCases[] = {
     {"UnclosedQuoteTakesTheRest", "-w\"C:\\TMP", {"chWork"}, {{"edWork", "C:\\TMP"}}, ""},
     {"SwitchTextInsideValues", "-r -o\"x-ray\" -w\"my-files -hba1 -y\"", {"chRecurse", "chOutput", "chWork"},
      {{"edOutput", "x-ray"}, {"edWork", "my-files -hba1 -y"}}, ""},
+    {"EscapedQuoteInAHandWrittenValue", R"(-o"a\"b -w" -r)", {"chOutput", "chRecurse"}, {{"edOutput", "a\"b -w"}},
+     ""},
     {"PrefixInsideAnotherValue", "-w\"a-ob\" -o\"c\"", {"chOutput", "chWork"},
      {{"edOutput", "c"}, {"edWork", "a-ob"}}, ""},
     {"NulInsideQuotedValue", "-hz\"nul list\"", {"chComment", "raCommentFilename"},
