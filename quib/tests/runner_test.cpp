@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/environment.h"
+#include "platform/process.h"
 #include "quib/tests/quib_fixture.h"
 #include "vcl/filectrl.h"
 
@@ -301,26 +302,28 @@ TEST_F(Runner, ViewOutputHandsTheInterpreterTheConsoleLineWithTwoBlanksBetweenPi
 // The program stays one word whether JAR32 is waited for or runs through the
 // interpreter, and the status bar shows the line as it runs; the listing after
 // the successful Add starts JAR32 from the same folder.
-TEST_F(Runner, Jar32InAFolderWithABlankRunsWaitedAndVisible)
+TEST_F(Runner, Jar32InAFolderWithABlankOrAQuoteRunsWaitedAndVisible)
 {
-    const std::filesystem::path folder = ProgramDirectory() / "Program Files";
-    std::filesystem::create_directory(folder);
-    std::filesystem::copy_file(std::filesystem::path(QUIB_TOOLS_DIR) / "JAR32.EXE", folder / "JAR32.EXE");
-    const std::string program = (folder / "JAR32.EXE").string();
-    Form().edPath->SetText(folder.string());
     Form().edContentMask->SetText("*.TXT");
     std::ofstream(WorkFolder() / "notes.txt") << "notes";
-    for (const bool visible : {false, true}) {
-        std::filesystem::remove(Jar32LogFile());
-        std::filesystem::remove(Archive());
-        Form().ViewOutput->SetChecked(visible);
-        if (!visible) Script->AnswerBox(IDOK, "Success.");
-        Run();
-        EXPECT_EQ(Form().StatusBar1->SimpleText(), "\"" + program + "\" a \"" + Archive() + "\" *.TXT ");
-        EXPECT_EQ(Jar32Starts(), (std::vector<std::string>{"-\t" + program + "\ta\t" + Archive() + "\t*.TXT",
-                                                          "-\t" + program + "\tlt\t" + Archive() + "\tQuib.DMP"}))
-            << (visible ? "visible" : "waited");
-        EXPECT_EQ(FileEntries->Count(), 7) << (visible ? "visible" : "waited");
+    for (const char* name : {"Program Files", "Jar \"32\" & more"}) {
+        const std::filesystem::path folder = ProgramDirectory() / name;
+        std::filesystem::create_directory(folder);
+        std::filesystem::copy_file(std::filesystem::path(QUIB_TOOLS_DIR) / "JAR32.EXE", folder / "JAR32.EXE");
+        const std::string program = (folder / "JAR32.EXE").string();
+        Form().edPath->SetText(folder.string());
+        for (const bool visible : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (visible ? " visible" : " waited"));
+            std::filesystem::remove(Jar32LogFile());
+            std::filesystem::remove(Archive());
+            Form().ViewOutput->SetChecked(visible);
+            if (!visible) Script->AnswerBox(IDOK, "Success.");
+            Run();
+            EXPECT_EQ(Form().StatusBar1->SimpleText(), platform::QuotedWord(program) + " a \"" + Archive() + "\" *.TXT ");
+            EXPECT_EQ(Jar32Starts(), (std::vector<std::string>{"-\t" + program + "\ta\t" + Archive() + "\t*.TXT",
+                                                              "-\t" + program + "\tlt\t" + Archive() + "\tQuib.DMP"}));
+            EXPECT_EQ(FileEntries->Count(), 7);
+        }
     }
 }
 
