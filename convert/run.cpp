@@ -45,22 +45,23 @@ const char* ExitCodeText(int code)
     return code >= 0 && code < known ? kExitCodeTexts[code] : "Window closed.";
 }
 
-AnsiString Quoted(const AnsiString& text)
-{
-    return "\"" + text + "\"";
-}
-
 AnsiString ProgramPath(const TFormMain& form)
 {
     return form.edPath->Text() + kProgram;
 }
 
-// REARJ's piece of a command line: quoted when its folder holds a blank, so that
-// the line keeps it one word.
+// REARJ's piece of a command line: quoted when its folder holds a blank, a quote
+// or a command character, so that the line keeps it one word.
 AnsiString ProgramPiece(const TFormMain& form)
 {
-    const AnsiString program = ProgramPath(form);
-    return program.find(' ') == AnsiString::npos ? program : Quoted(program);
+    return platform::WordOnLine(ProgramPath(form));
+}
+
+// The archive as one word, whatever its name holds, for REARJ and for the
+// interpreter of a visible run.
+AnsiString ArchivePiece(const TFormMain& form)
+{
+    return platform::QuotedWord(form.edArchive->Text());
 }
 
 // "Overwrite" starts a fresh log; "Append", or neither mode, keeps it.
@@ -78,7 +79,7 @@ AnsiString PrepareLog(const TFormMain& form)
 // name one word.
 platform::StartResult StartReArj(const TFormMain& form, bool visible, const AnsiString& switches)
 {
-    const AnsiString archive = Quoted(form.edArchive->Text());
+    const AnsiString archive = ArchivePiece(form);
     if (visible)
         return platform::RunCommandLine("START /B /WAIT " + ShellName + " /K " + ProgramPiece(form) + " " + switches +
                                         " " + archive);
@@ -121,7 +122,7 @@ void TFormMain::raARCDblClick(TObject*)
 {
     if (Option("AutoSave").Checked()) SaveReArj();
     const AnsiString switches = GetSwitches();
-    StatusBar->SetSimpleText(ProgramPiece(*this) + switches + " " + Quoted(edArchive->Text()));
+    StatusBar->SetSimpleText(ProgramPiece(*this) + switches + " " + ArchivePiece(*this));
     StatusBar->Repaint();
     EnterReArjDirectory();
     const AnsiString log = PrepareLog(*this);

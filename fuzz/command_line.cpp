@@ -1,5 +1,6 @@
 // A command line split into words the way a started child's run time splits it,
-// and those words joined again as a start joins them.
+// and those words joined again as a start joins them; the line itself written as
+// one quoted word, which the split must read back whole.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -24,5 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string joined = platform::JoinArguments(words);
     const std::vector<std::string> again = platform::SplitCommandLine(joined);
     if (std::all_of(words.begin(), words.end(), Plain) && again != words) std::abort();
+    if (platform::SplitCommandLine(platform::QuotedWord(line)) != std::vector<std::string>{line}) std::abort();
     return 0;
 }

@@ -73,4 +73,20 @@ std::string JoinArguments(const std::vector<std::string>& args) {
     return line;
 }
 
+std::string QuotedWord(const std::string& text) {
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : text) {
+        if (c == '"') quoted.append(backslashes, '\\') += '"';
+        backslashes = c == '\\' ? backslashes + 1 : 0;
+        quoted += c;
+    }
+    quoted.append(backslashes, '\\');
+    return quoted + '"';
+}
+
+std::string WordOnLine(const std::string& text) {
+    return text.find_first_of(" \t\",;=&|<>^") == std::string::npos ? text : QuotedWord(text);
+}
+
 }  // namespace platform

@@ -48,8 +48,9 @@ StartResult RunCommandLine(const std::string& line);
 // - "" on its own is an empty word.
 std::vector<std::string> SplitCommandLine(const std::string& line);
 
-// One word of a command line, read by the rules of SplitCommandLine from a position
-// that holds no blank, and the position just after it.
+// One word of a command line, read by the rules of SplitCommandLine from a position,
+// and the position just after it; at a blank or the end of the line the word is
+// empty and ends where it starts.
 struct CommandLineWord {
     std::string text;
     std::size_t end;
@@ -58,6 +59,20 @@ CommandLineWord ReadCommandLineWord(const std::string& line, std::size_t from);
 
 // The items joined with one blank each, no quotes added.
 std::string JoinArguments(const std::vector<std::string>& args);
+
+// The text as one word of a command line, between double quotes, so that
+// SplitCommandLine reads it back whole whatever it holds: a double quote in it is
+// written twice and a run of backslashes that comes to stand before a quote is
+// doubled. A quote written twice, and not as \", keeps the line's quotes paired, so
+// the command interpreter, which pairs them without regard to backslashes, also
+// finds every character of the word inside quotes. A text without a double quote or
+// a trailing backslash stands as it is between the quotes.
+std::string QuotedWord(const std::string& text);
+
+// The text as it is when both the split and the command interpreter read it as one
+// word of plain text (no blank, tab, double quote, none of the interpreter's word
+// ends , ; = and none of its command characters & | < > ^); else QuotedWord.
+std::string WordOnLine(const std::string& text);
 
 // A name holding "/" is returned as it is when it exists, else empty. Any other
 // name: the first PATH folder holding an executable regular file of that name (an

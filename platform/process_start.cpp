@@ -4,6 +4,7 @@
 // taken for the child's exit code.
 
 #include "platform/environment.h"
+#include "platform/file_size_signal.h"
 #include "platform/process.h"
 
 #include <cerrno>
@@ -82,16 +83,9 @@ int ExitCode(int status) {
 // The program gets the default action of the file size signal back, as a detached
 // one does.
 StartResult SpawnAndWait(const std::string& path, char* const argv[]) {
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t byDefault;
-    sigemptyset(&byDefault);
-    sigaddset(&byDefault, SIGXFSZ);
-    posix_spawnattr_setsigdefault(&attributes, &byDefault);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const FileSizeSignalByDefault attributes;
     pid_t pid = 0;
-    const int spawnError = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv, environ);
-    posix_spawnattr_destroy(&attributes);
+    const int spawnError = posix_spawn(&pid, path.c_str(), nullptr, attributes.Attributes(), argv, environ);
     if (spawnError != 0) return {-1, StartError(spawnError)};
     int status = 0;
     const int waitError = WaitForStatus(pid, status);
@@ -140,12 +134,11 @@ std::string ProgramName(const std::string& program) {
     return words.empty() ? std::string() : words.front();
 }
 
-// A program in a folder with a blank stays one word for the child: on the joined
-// line its name stands between double quotes, as a child's run time expects its
-// own name to stand.
+// A program in a folder with a blank or a quote stays one word for the child: on
+// the joined line its name stands quoted, as a child's run time expects its own
+// name to stand.
 std::vector<std::string> WithWholeProgram(std::vector<std::string> args) {
-    const std::string name = ProgramName(args[0]);
-    if (name.find_first_of(" \t") != std::string::npos) args[0] = '"' + name + '"';
+    args[0] = WordOnLine(ProgramName(args[0]));
     return args;
 }
 

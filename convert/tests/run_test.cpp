@@ -201,6 +201,97 @@ TEST_F(Run, EveryExitCodeHasItsMessage)
     }
 }
 
+// The source archive in a folder whose name holds a quote and command characters,
+// and beside it a decoy where a lost quote would lead.
+struct PickedAndDecoy {
+    const char* name;
+    std::string picked;
+    std::string decoy;
+};
+
+const PickedAndDecoy kPickedAndDecoys[] = {
+    {"Quote", "q\"d", "qd"},
+    {"QuoteAndCommandCharacters", "w\"&x|y^%\xc3\xa9<z>", "w&x|y^%\xc3\xa9<z>"},
+};
+
+class RunOnAQuotedName : public Run,
+                         public ::testing::WithParamInterface<std::tuple<PickedAndDecoy, bool>> {
+protected:
+    RunOnAQuotedName()
+    {
+        for (const std::filesystem::path& folder : {Picked(), Decoy()}) {
+            std::filesystem::create_directory(folder);
+            std::filesystem::copy_file(ProgramDirectory() / "archives" / "small.ARJ", folder / "small.ARJ");
+        }
+        Form().edArchive->SetText((Picked() / "small.ARJ").string());
+        if (Visible()) Form().ViewOutput->UserClick();
+    }
+    std::filesystem::path Picked() const { return ProgramDirectory() / "archives" / std::get<0>(GetParam()).picked; }
+    std::filesystem::path Decoy() const { return ProgramDirectory() / "archives" / std::get<0>(GetParam()).decoy; }
+    static bool Visible() { return std::get<1>(GetParam()); }
+};
+
+TEST_P(RunOnAQuotedName, ConvertsAndDeletesThePickedArchiveAndLeavesTheDecoy)
+{
+    Form().chDelete->UserClick();
+    if (!Visible()) Script->AnswerBox(IDOK, "Success!");
+    ConvertToZip();
+
+    EXPECT_TRUE(std::filesystem::exists(Picked() / "small.ZIP"));
+    EXPECT_FALSE(std::filesystem::exists(Picked() / "small.ARJ"));
+    EXPECT_TRUE(std::filesystem::exists(Decoy() / "small.ARJ"));
+    EXPECT_FALSE(std::filesystem::exists(Decoy() / "small.ZIP"));
+    if (!Visible()) {
+        ASSERT_EQ(Script->Boxes().size(), 1u);
+        EXPECT_TRUE(Script->Boxes()[0].text.starts_with("Success!"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RunOnAQuotedName, ::testing::Combine(::testing::ValuesIn(kPickedAndDecoys), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Visible" : "Waited");
+                         });
+
+// A REARJ that writes down the words it gets, one a line, in a folder whose name
+// holds a blank, a quote and a backslash; every value of the window holds what
+// would split it or end its quotes.
+class EveryWordWhole : public Run, public ::testing::WithParamInterface<bool> {
+protected:
+    EveryWordWhole()
+    {
+        std::filesystem::create_directory(Folder());
+        WriteFile(Folder() / "ReArj.EXE", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + Words().string() + "\"\n");
+        chmod((Folder() / "ReArj.EXE").c_str(), 0755);
+        Form().edPath->SetText(Folder().string());
+        if (GetParam()) Form().ViewOutput->UserClick();
+    }
+    std::filesystem::path Folder() const { return ProgramDirectory() / "Re \"Arj\\"; }
+    std::filesystem::path Words() const { return ProgramDirectory() / "words"; }
+};
+
+TEST_P(EveryWordWhole, ReachesReArjOnEitherRun)
+{
+    Form().edArchive->SetText("/tmp/a \"b\\ & touch PLANTED \\");
+    Form().chExclude->UserClick(), Form().edExclude->SetText("a\"b  c\\ d&e");
+    Form().chWork->UserClick(), Form().edWork->SetText("/w \"a\\");
+    Form().chPre->UserClick(), Form().edPre->SetText("echo \"a\" & b\\");
+    Form().chPost->UserClick(), Form().edPost->SetText("x");
+    Form().chBackup->UserClick(), Form().chBackupDefault->UserClick(), Form().edBackup->SetText("\"b k\\");
+    Form().chLog->UserClick(), Form().edLog->SetText("l\"o g&.log");
+    if (!GetParam()) Script->AnswerBox(IDOK, "Success!");
+    Form().raZIP->UserClick();
+    Form().raZIP->UserDblClick();
+
+    EXPECT_EQ(ReadFile(Words()), "/tZIP\n/xa\"b\n/xc\\\n/xd&e\n/w/w \"a\\\n/becho \"a\" & b\\\n/cx\n/u\"b k\\\n"
+                                 "/ll\"o g&.log\n/tmp/a \"b\\ & touch PLANTED \\\n");
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "PLANTED"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EveryWordWhole, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "Visible" : "Waited");
+});
+
 TEST_F(Run, TheMissingArchiveIsReportedByTheRealConverter)
 {
     Form().edArchive->SetText("../archives/missing.ARJ");

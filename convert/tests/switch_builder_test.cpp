@@ -42,7 +42,15 @@ const SwitchCase kSwitchCases[] = {
          f.chPre->UserClick(), f.edPre->SetText("echo a");
          f.chPost->UserClick(), f.edPost->SetText("echo b");
      },
-     " /tJ /w/tmp/w  \"/becho a\" \"/cecho b\""},
+     " /tJ \"/w/tmp/w \" \"/becho a\" \"/cecho b\""},
+    {"values holding quotes, blanks, backslashes and command characters",
+     [](TFormMain& f) {
+         f.chExclude->UserClick(), f.edExclude->SetText("a\"b c&d e\\");
+         f.chWork->UserClick(), f.edWork->SetText("/tmp/w\\");
+         f.chPre->UserClick(), f.edPre->SetText("echo \"a\\\" b\\");
+         f.chLog->UserClick(), f.edLog->SetText("my log");
+     },
+     " /tJ \"/xa\"\"b\" \"/xc&d\" /xe\\ /w/tmp/w\\ \"/becho \"\"a\\\\\"\" b\\\\\" \"/lmy log\""},
     {"backup with the default extension", [](TFormMain& f) { f.chBackup->UserClick(); }, " /tJ /u"},
     {"backup with an extension",
      [](TFormMain& f) { f.chBackup->UserClick(), f.chBackupDefault->UserClick(), f.edBackup->SetText("OLD"); },

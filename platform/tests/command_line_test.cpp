@@ -39,3 +39,69 @@ TEST(JoinArguments, JoinsWithOneBlankAndAddsNoQuotes) {
     EXPECT_EQ(platform::JoinArguments({"JAR32.EXE ", "a ", "my file", ""}),
               "JAR32.EXE  a  my file ");
 }
+
+// Texts that hold what ends a word, a quoted part or a backslash run.
+struct QuotingCase {
+    std::string text;
+    std::string quoted;
+};
+
+const QuotingCase kQuotingCases[] = {
+    {"plain", R"("plain")"},
+    {"", R"("")"},
+    {" a b ", R"(" a b ")"},
+    {R"(ab"TAIL)", R"("ab""TAIL")"},
+    {R"("")", R"("""""")"},
+    {R"(a"-r)", R"("a""-r")"},
+    {R"(/tmp/out\)", R"("/tmp/out\\")"},
+    {R"(a\\)", R"("a\\\\")"},
+    {R"(a\\"b)", R"("a\\\\""b")"},
+    {R"(a\b\\c)", R"("a\b\\c")"},
+    {R"(q"&x.j)", R"("q""&x.j")"},
+    {"x\" & touch PLANTED & \"", R"("x"" & touch PLANTED & """)"},
+    {"%PATH% ^<>| \xc3\xa9t\xc3\xa9", "\"%PATH% ^<>| \xc3\xa9t\xc3\xa9\""},
+};
+
+TEST(QuotedWord, TheSplitReadsTheWordBackWholeBetweenOthers) {
+    for (const QuotingCase& c : kQuotingCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(platform::QuotedWord(c.text), c.quoted);
+        EXPECT_EQ(platform::SplitCommandLine("-r " + c.quoted + " -y"), (std::vector<std::string>{"-r", c.text, "-y"}));
+        EXPECT_EQ(platform::SplitCommandLine("-o" + c.quoted + " -y"), (std::vector<std::string>{"-o" + c.text, "-y"}));
+    }
+}
+
+// The command interpreter pairs quotes one by one: every character of the word
+// stands between an opening and a closing quote of the pairing.
+TEST(QuotedWord, KeepsTheQuotesPairedForTheInterpreter) {
+    for (const QuotingCase& c : kQuotingCases) {
+        SCOPED_TRACE(c.text);
+        bool quoted = false;
+        for (const char ch : platform::QuotedWord(c.text)) {
+            if (ch == '"')
+                quoted = !quoted;
+            else
+                EXPECT_TRUE(quoted) << ch;
+        }
+        EXPECT_FALSE(quoted);
+    }
+}
+
+TEST(WordOnLine, QuotesOnlyATextThatWouldNotStandAsOnePlainWord) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/opt/rearj/ReArj.EXE", "/opt/rearj/ReArj.EXE"},
+        {R"(C:\tools\)", R"(C:\tools\)"},
+        {"/wwork", "/wwork"},
+        {"/Program Files/x", R"("/Program Files/x")"},
+        {"a\tb", "\"a\tb\""},
+        {R"(/tmp/a"b/x)", R"("/tmp/a""b/x")"},
+        {R"(/w/tmp/w x\)", R"("/w/tmp/w x\\")"},
+        {"/tmp/a=b", R"("/tmp/a=b")"},
+        {"a,b;c", R"("a,b;c")"},
+        {"a&b", R"("a&b")"},
+        {"a|b", R"("a|b")"},
+        {"a<b>c", R"("a<b>c")"},
+        {"a^b", R"("a^b")"},
+    };
+    for (const auto& [text, word] : cases) EXPECT_EQ(platform::WordOnLine(text), word) << text;
+}

@@ -52,6 +52,22 @@ TEST_F(ProcessStart, AProgramInAFolderWithABlankGetsItsNameAsOneWord) {
     EXPECT_EQ(ReadLines(out), (std::vector<std::string>{program, "words", out, "a", "b c"}));
 }
 
+// A program in a folder whose name holds a quote, a blank or a backslash, and
+// quoted words of every kind after it.
+TEST_F(ProcessStart, QuotedWordsAndAProgramInAnyFolderReachTheChildWhole) {
+    const std::string program = folder / "My \"Tools\\/child";
+    std::filesystem::create_directory(folder / "My \"Tools\\");
+    std::filesystem::copy_file(kChild, program);
+    const std::string out = folder / "words";
+    const std::vector<std::string> texts = {R"(ab"TAIL)", "", R"(/tmp/out\)", R"(a\\"b c)", "q\" & touch x & \""};
+    std::vector<std::string> args = {program, "words", out};
+    for (const std::string& text : texts) args.push_back(platform::QuotedWord(text));
+    ASSERT_EQ(platform::StartWait(args).code, 0);
+    std::vector<std::string> expected = {program, "words", out};
+    expected.insert(expected.end(), texts.begin(), texts.end());
+    EXPECT_EQ(ReadLines(out), expected);
+}
+
 TEST_F(ProcessStart, PassesTheExitCodeBack) {
     for (const int code : {0, 1, 7, 255}) {
         const platform::StartResult result =

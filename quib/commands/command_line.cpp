@@ -11,13 +11,14 @@ constexpr const char* kProgramName = "JAR32.EXE";
 
 }  // namespace
 
-// A folder with a blank is quoted, so that the program stays one word on the
-// command line of a visible run and in the status bar that shows it.
+// A folder with a blank, a quote or a command character is quoted, so that the
+// program stays one word on the command line of a visible run and in the status
+// bar that shows it.
 AnsiString TFormMain::GetProgram()
 {
     const AnsiString& folder = edPath->Text();
     const AnsiString program = folder.empty() ? AnsiString(kProgramName) : folder + "/" + kProgramName;
-    return (program.find_first_of(" \t") == AnsiString::npos ? program : QuotedWord(program)) + " ";
+    return platform::WordOnLine(program) + " ";
 }
 
 AnsiString TFormMain::GetArchive()

@@ -8,48 +8,49 @@
 
 namespace {
 
-// The two password switches: the prefix that a typed password follows in double
-// quotes, and the Prompt form.
+// The two password switches: the prefix a password follows, the characters that,
+// standing alone after the prefix, make another choice of the panel (Prompt,
+// Remove), and the Prompt form.
 struct PasswordItem {
     std::string_view prefix;
+    std::string_view choices;
     std::string_view prompt;
 };
 
 constexpr std::array<PasswordItem, 2> kPasswordItems{{
-    {"-g", "-g?"},
-    {"-jg", "-jg?"},
+    {"-g", "?", "-g?"},
+    {"-jg", "?-", "-jg?"},
 }};
 
-// Replaces every typed password item, from its prefix to the end of the word
-// JAR32 reads, by what replace makes of the item and the password JAR32 gets.
+bool IsOtherChoice(const std::string& text, std::size_t valueStart, const PasswordItem& item)
+{
+    const std::size_t after = valueStart + 1;
+    return valueStart < text.size() && item.choices.find(text[valueStart]) != std::string_view::npos &&
+           (after == text.size() || text[after] == ' ' || text[after] == '\t');
+}
+
+// Replaces every password item, from its prefix to the end of the word JAR32
+// reads, by what replace makes of the item and the password JAR32 gets.
 template <class Replace>
 std::string ReplacePasswords(std::string text, Replace replace)
 {
     for (const PasswordItem& item : kPasswordItems) {
-        const std::string typed = std::string(item.prefix) + '"';
-        for (std::size_t at = FindOutsideQuotes(text, typed, 0); at != std::string::npos;
-             at = FindOutsideQuotes(text, typed, at + 1)) {
-            const platform::CommandLineWord word = platform::ReadCommandLineWord(text, at);
-            text.replace(at, word.end - at, replace(item, word.text.substr(item.prefix.size())));
+        for (std::size_t at = FindOutsideQuotes(text, item.prefix); at != std::string::npos;) {
+            const std::size_t valueStart = at + item.prefix.size();
+            if (IsOtherChoice(text, valueStart, item)) {
+                at = FindOutsideQuotes(text, item.prefix, valueStart);
+                continue;
+            }
+            const platform::CommandLineWord word = platform::ReadCommandLineWord(text, valueStart);
+            const std::string replacement = replace(item, word.text);
+            text.replace(at, word.end - at, replacement);
+            at = FindOutsideQuotes(text, item.prefix, at + replacement.size());
         }
     }
     return text;
 }
 
 }  // namespace
-
-std::string QuotedPassword(const std::string& password)
-{
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : password) {
-        if (c == '"') quoted.append(backslashes, '\\') += '"';
-        backslashes = c == '\\' ? backslashes + 1 : 0;
-        quoted += c;
-    }
-    quoted.append(backslashes, '\\');
-    return quoted + '"';
-}
 
 std::string PasswordsPrompted(const std::string& switches)
 {

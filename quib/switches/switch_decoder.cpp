@@ -5,8 +5,9 @@
 //
 // Argument values are free text: a folder named x-ray holds "-r", a comment file
 // may be called "nul list". Every search therefore skips what lies between double
-// quotes, and only an unquoted value can be the Strip word, so a quoted value comes
-// back exactly as the encoder wrote it.
+// quotes, a quoted value is read as the word JAR32 reads, and only an unquoted value
+// can be the Strip word, so a quoted value comes back exactly as the encoder wrote
+// it, quotes and backslashes in it included.
 #include <algorithm>
 #include <string>
 
@@ -17,6 +18,18 @@
 #include "quib/switches/switch_tables.h"
 
 namespace {
+
+// Cuts the item that starts at p, its value read from valueStart as the word
+// JAR32's run time reads, and returns the value. The blank after the word stays in
+// the text. A quoted part left open runs to the end of the text, where it takes the
+// blank that ends every decoded text: that blank is no part of the value.
+std::string CutWord(std::string& text, std::size_t p, std::size_t valueStart)
+{
+    platform::CommandLineWord word = platform::ReadCommandLineWord(text, valueStart);
+    if (word.end == text.size() && text.ends_with(' ') && !word.text.empty()) word.text.pop_back();
+    text.erase(p, word.end - p);
+    return word.text;
+}
 
 bool Contains(const std::string& text, std::string_view needle)
 {
@@ -122,9 +135,7 @@ void SetAssume(TFormMain& form, std::string& text)
 std::string CutPassword(std::string& text, std::string_view prefix)
 {
     const auto p = FindOutsideQuotes(text, prefix);
-    const platform::CommandLineWord word = platform::ReadCommandLineWord(text, p);
-    text.erase(p, word.end - p);
-    return word.text.substr(prefix.size());
+    return CutWord(text, p, p + prefix.size());
 }
 
 // A value the panel cannot show goes back to the working text, so that the
@@ -133,7 +144,7 @@ void ReadAdvancedValue(TFormMain& form, std::string& text, std::string_view pref
 {
     const std::string v =
         value.password ? CutPassword(text, prefix) : form.ExtractSwitchArgument(text, std::string(prefix));
-    if (!value.read(form, v)) text += std::string(prefix) + '"' + v + "\" ";
+    if (!value.read(form, v)) text += QuotedItem(prefix, v);
 }
 
 // Takes the item of a choice or option; the value, if any, is cut out only once
@@ -197,19 +208,18 @@ void TFormMain::SetSwitch(AnsiString Switches)
     ReportLeftover(PasswordsMasked(Trim(text)));
 }
 
-// A value in double quotes may hold blanks; an unquoted one runs to the next blank,
-// which it keeps. A prefix with nothing after it, or only a lone quote, cuts an
-// empty value.
+// A value in double quotes may hold blanks, and quotes and backslashes written as
+// the encoder writes them; an unquoted one runs to the next blank, which it keeps.
+// A prefix with nothing after it, or only a lone quote, cuts an empty value.
 AnsiString TFormMain::ExtractSwitchArgument(AnsiString& Text, AnsiString Prefix)
 {
     const auto p = FindOutsideQuotes(Text, Prefix);
     if (p == std::string::npos) return {};
     const auto a = p + Prefix.size();
-    const char mark = a < Text.size() && Text[a] == '"' ? '"' : ' ';
+    if (a < Text.size() && Text[a] == '"') return CutWord(Text, p, a);
     auto e = a + 1;
-    while (e + 1 < Text.size() && Text[e] != mark) ++e;
+    while (e + 1 < Text.size() && Text[e] != ' ') ++e;
     std::string value = a < Text.size() ? Text.substr(a, e - a + 1) : std::string();
     Text.erase(p, e - p + 1);
-    if (mark == '"') value = value.size() < 2 ? std::string() : value.substr(1, value.size() - 2);
     return value;
 }

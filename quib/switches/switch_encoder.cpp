@@ -4,7 +4,7 @@
 #include <string>
 
 #include "quib/window/main.h"
-#include "quib/switches/password_items.h"
+#include "quib/switches/quoted_search.h"
 #include "quib/switches/switch_tables.h"
 
 namespace {
@@ -12,11 +12,6 @@ namespace {
 std::string Item(std::string_view text)
 {
     return std::string(text) + ' ';
-}
-
-std::string QuotedItem(std::string_view prefix, const std::string& value)
-{
-    return std::string(prefix) + '"' + value + "\" ";
 }
 
 std::string SimpleItems(TFormMain& form)
@@ -76,8 +71,7 @@ std::string AssumeItem(TFormMain& form)
 std::string AdvancedItem(TFormMain& form, std::string_view text, const AdvancedValue* value)
 {
     if (!value) return Item(SwitchStem(text));
-    const std::string written = value->write(form);
-    return value->password ? Item(std::string(text) + QuotedPassword(written)) : QuotedItem(text, written);
+    return QuotedItem(text, value->write(form));
 }
 
 std::string AdvancedItems(TFormMain& form)

@@ -89,15 +89,17 @@ const std::vector<AssumeSwitch> AssumeSwitches = {
 };
 
 // No switch of the Basic and Medium pages is found inside these texts, so their
-// searches, which come first, leave these items whole.
+// searches, which come first, leave these items whole. The Prompt and Remove
+// texts end in their blank: JAR32 takes -g?x for the password ?x, and so does the
+// decoder.
 const std::vector<AdvancedPanel> AdvancedPanels = {
     {"-g", &TFormMain::chPassword, nullptr,
-     {{&TFormMain::raPasswordPrompt, "-g?", nullptr, nullptr},
+     {{&TFormMain::raPasswordPrompt, "-g? ", nullptr, nullptr},
       {&TFormMain::raPasswordSpecify, "-g", &PasswordValue, nullptr}},
      {}},
     {"-jg", &TFormMain::chNewPassword, nullptr,
-     {{&TFormMain::raNewPasswordRemove, "-jg-", nullptr, nullptr},
-      {&TFormMain::raNewPasswordPrompt, "-jg?", nullptr, nullptr},
+     {{&TFormMain::raNewPasswordRemove, "-jg- ", nullptr, nullptr},
+      {&TFormMain::raNewPasswordPrompt, "-jg? ", nullptr, nullptr},
       {&TFormMain::raNewPasswordSpecify, "-jg", &NewPasswordValue, nullptr}},
      {}},
     {"-x", &TFormMain::chExclude, nullptr,

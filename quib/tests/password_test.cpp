@@ -2,6 +2,7 @@
 // Quib writes holds the Prompt form in their place, and the status bar and the
 // password edits show them masked.
 #include <filesystem>
+#include <fstream>
 
 #include "platform/process.h"
 #include "quib/switches/password_items.h"
@@ -36,6 +37,16 @@ const PasswordCase PasswordCases[] = {
     {"QuoteAndBlanks", "-g\"a \"\" b\" -jg\"\"\"\" ", "-g? -jg? ", "-g\"*****\" -jg\"*\" "},
     {"BackslashesBeforeQuotes", R"(-g"a\\""b\\" -y )", "-g? -y ", "-g\"*****\" -y "},
     {"QuotedPartsOfOneWord", "-g\"a\"b\"c\" -y ", "-g? -y ", "-g\"***\" -y "},
+    {"Unquoted", "-gSECRET -y ", "-g? -y ", "-g\"******\" -y "},
+    {"UnquotedNewBesideTheOtherChoices", "-jgNEW -jg- -jg? -g? ", "-jg? -jg- -jg? -g? ",
+     "-jg\"***\" -jg- -jg? -g? "},
+    {"BarePrefix", "-g -y ", "-g? -y ", "-g\"\" -y "},
+    {"AfterAValueWithAnEscapedQuote", R"(-o"a\"b" -gSECRET -y )", R"(-o"a\"b" -g? -y )",
+     R"(-o"a\"b" -g"******" -y )"},
+    {"ChoiceCharactersStartingAPassword", "-g?SECRET -jg-NEW -jg? ", "-g? -jg? -jg? ",
+     "-g\"*******\" -jg\"****\" -jg? "},
+    {"GluedToASwitchBeforeIt", "-jx-gSECRET -y ", "-jx-g? -y ", "-jx-g\"******\" -y "},
+    {"UnquotedThenAQuotedPart", "-gSE\"C R\"ET -y ", "-g? -y ", "-g\"*******\" -y "},
 };
 
 void PrintTo(const PasswordCase& c, std::ostream* os)
@@ -52,43 +63,6 @@ TEST_P(PasswordItems, StoredAsPromptAndShownMasked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, PasswordItems, ::testing::ValuesIn(PasswordCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct QuotingCase {
-    const char* name;
-    std::string password;
-    std::string quoted;
-};
-
-const QuotingCase QuotingCases[] = {
-    {"Plain", "s3cret", "\"s3cret\""},
-    {"Empty", "", "\"\""},
-    {"Blanks", " a b ", "\" a b \""},
-    {"Quote", "ab\"TAIL", "\"ab\"\"TAIL\""},
-    {"OnlyQuotes", "\"\"", "\"\"\"\"\"\""},
-    {"MinusAfterQuote", "a\"-r", "\"a\"\"-r\""},
-    {"TrailingBackslashes", R"(a\\)", R"("a\\\\")"},
-    {"BackslashesBeforeAQuote", R"(a\\"b)", R"("a\\\\""b")"},
-    {"BackslashesElsewhere", R"(a\b\\c)", R"("a\b\\c")"},
-};
-
-void PrintTo(const QuotingCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class PasswordQuoting : public ::testing::TestWithParam<QuotingCase> {};
-
-// What JAR32's run time makes of the item is the item's prefix and the password.
-TEST_P(PasswordQuoting, JarGetsThePasswordWhole)
-{
-    EXPECT_EQ(QuotedPassword(GetParam().password), GetParam().quoted);
-    const std::string item = "-g" + QuotedPassword(GetParam().password) + " ";
-    EXPECT_EQ(platform::SplitCommandLine("-r " + item + "-y"),
-              (std::vector<std::string>{"-r", "-g" + GetParam().password, "-y"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Passwords, PasswordQuoting, ::testing::ValuesIn(QuotingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class TypedPasswords : public QuibForm {
@@ -265,6 +239,45 @@ TEST_P(TrickyPasswordRuns, SaveConfigurationHoldsThePromptAlone)
 
 INSTANTIATE_TEST_SUITE_P(Passwords, TrickyPasswordRuns, ::testing::ValuesIn(TrickyPasswords),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A configuration written by hand may give passwords without quotes, as JAR32
+// takes them. Extract Files holds two, so that one is left over for the box.
+class HandWrittenPasswords : public QuibForm {
+protected:
+    HandWrittenPasswords()
+    {
+        const std::string file = (ProgramDirectory() / "hand.QCF").string();
+        std::ofstream(file) << "OptionsForCommand e=-gSECRET -gSECRET2 -y\n"
+                               "OptionsForCommand a=-r -jgNEWSECRET -g\"SECRET\"\n";
+        Form().raCommandAddFile->SetChecked(true);
+        Form().LoadConfig(file);
+    }
+
+    static bool HoldsTheSecret(std::string text) { return UpperCase(text).find("SECRET") != std::string::npos; }
+};
+
+TEST_F(HandWrittenPasswords, AreSavedAsThePromptFormAlone)
+{
+    const std::string file = (ProgramDirectory() / "saved.QCF").string();
+    Form().SaveConfig(file);
+    const std::string text = FileText(file);
+    EXPECT_NE(text.find("\nOptionsForCommand e=-g? -g? -y \n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nOptionsForCommand a=-r -jg? -g? \n"), std::string::npos) << text;
+    EXPECT_FALSE(HoldsTheSecret(text)) << text;
+}
+
+TEST_F(HandWrittenPasswords, AreShownMaskedAndInNoBox)
+{
+    Script->AnswerBox(IDOK, "Failed to interpret switches: ");
+    Form().raCommandExtract->SetChecked(true);
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes()[0].text,
+              "Failed to interpret switches: -g\"*******\"\nThese switches are duplicated or incorrect.");
+    EXPECT_TRUE(Form().raPasswordSpecify->Checked());
+    EXPECT_FALSE(HoldsTheSecret(Form().StatusBar1->SimpleText())) << Form().StatusBar1->SimpleText();
+    Form().tbListClick(nullptr);
+    EXPECT_EQ(Form().StatusBar1->SimpleText(), "-y -g\"******\" ");
+}
 
 // A stored set may hold a password item that no panel takes, such as a second
 // copy; the leftover box shows it masked like the status bar does.

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/environment.h"
+#include "platform/process.h"
 #include "quib/tests/quib_fixture.h"
 #include "vcl/filectrl.h"
 
@@ -100,29 +101,46 @@ TEST_F(Runner, DeleteBeforeAnySortListsTheArchiveAgainWithoutAnError)
     EXPECT_EQ(SortColumn, 8);
 }
 
-TEST_F(Runner, ArchiveNamesWithQuotesOrBackslashesReachJar32Whole)
+// Names that hold quotes, end in a backslash or hold command syntax reach JAR32
+// whole, waited for and through the interpreter, and none of them adds a command.
+// The names are relative, in the Selection page's folder, where JAR32 runs.
+TEST_F(Runner, ArchiveAndListFileNamesReachJar32WholeOnBothRuns)
 {
-    // The log writes a backslash as two. The names are relative: the listing
-    // that follows each successful Add looks for them in the program directory,
-    // where they are missing.
     const struct {
-        const char* archive;
-        const char* logged;
+        std::string archive;
+        std::string list;  // empty: the masks, which are empty
     } cases[] = {
-        {"say \"hi\".j", "say \"hi\".j"},
-        {"back\\\"slash.j", "back\\\\\"slash.j"},
-        {"ends in\\", "ends in\\\\"},
+        {"say \"hi\".j", ""},
+        {"back\\\"slash.j", ""},
+        {"ends in\\", ""},
+        {"q\"&x.j", "l\"&x|y.lst"},
+        {"x\" & touch PLANTED & \"", "y\\\" & touch PLANTED & \"\\"},
     };
-    ForceJar32Exit(0);
+    // The log writes a backslash as two.
+    const auto logged = [](const std::string& name) {
+        std::string text;
+        for (const char c : name) text += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        return text;
+    };
+    ForceJar32Exit(1);
     for (const auto& c : cases) {
         Form().edArchive->SetText(c.archive);
-        std::filesystem::remove(Jar32LogFile());
-        Script->AnswerBox(IDOK, "Success.");
-        AnswerFailedListing();
-        Run();
-        ASSERT_FALSE(Jar32Starts().empty());
-        EXPECT_EQ(Jar32Starts().front(), std::string("-\tJAR32.EXE\ta\t") + c.logged) << c.archive;
+        (c.list.empty() ? Form().raContentMask : Form().raContentList)->SetChecked(true);
+        Form().edContentList->SetText(c.list);
+        const std::string selection = c.list.empty() ? "" : "\t!" + logged(c.list);
+        for (const bool visible : {false, true}) {
+            SCOPED_TRACE(c.archive + (visible ? " through the interpreter" : " waited for"));
+            std::filesystem::remove(Jar32LogFile());
+            Form().ViewOutput->SetChecked(visible);
+            if (!visible) Script->AnswerBox(IDOK, "Warning.");
+            Run();
+            // argv[0] is the name the interpreter found the program by.
+            const std::string start = OnlyStart();
+            EXPECT_TRUE(start.ends_with("JAR32.EXE\ta\t" + logged(c.archive) + selection)) << start;
+        }
     }
+    EXPECT_FALSE(std::filesystem::exists(WorkFolder() / "PLANTED"));
+    EXPECT_FALSE(std::filesystem::exists(ProgramDirectory() / "PLANTED"));
 }
 
 TEST_F(Runner, ListFileHoldsTheSelectedNamesInListOrderWithCrLf)
@@ -290,26 +308,28 @@ TEST_F(Runner, ViewOutputHandsTheInterpreterTheConsoleLineWithTwoBlanksBetweenPi
 // The program stays one word whether JAR32 is waited for or runs through the
 // interpreter, and the status bar shows the line as it runs; the listing after
 // the successful Add starts JAR32 from the same folder.
-TEST_F(Runner, Jar32InAFolderWithABlankRunsWaitedAndVisible)
+TEST_F(Runner, Jar32InAFolderWithABlankOrAQuoteRunsWaitedAndVisible)
 {
-    const std::filesystem::path folder = ProgramDirectory() / "Program Files";
-    std::filesystem::create_directory(folder);
-    std::filesystem::copy_file(std::filesystem::path(QUIB_TOOLS_DIR) / "JAR32.EXE", folder / "JAR32.EXE");
-    const std::string program = (folder / "JAR32.EXE").string();
-    Form().edPath->SetText(folder.string());
     Form().edContentMask->SetText("*.TXT");
     std::ofstream(WorkFolder() / "notes.txt") << "notes";
-    for (const bool visible : {false, true}) {
-        std::filesystem::remove(Jar32LogFile());
-        std::filesystem::remove(Archive());
-        Form().ViewOutput->SetChecked(visible);
-        if (!visible) Script->AnswerBox(IDOK, "Success.");
-        Run();
-        EXPECT_EQ(Form().StatusBar1->SimpleText(), "\"" + program + "\" a \"" + Archive() + "\" *.TXT ");
-        EXPECT_EQ(Jar32Starts(), (std::vector<std::string>{"-\t" + program + "\ta\t" + Archive() + "\t*.TXT",
-                                                          "-\t" + program + "\tlt\t" + Archive() + "\tQuib.DMP"}))
-            << (visible ? "visible" : "waited");
-        EXPECT_EQ(FileEntries->Count(), 7) << (visible ? "visible" : "waited");
+    for (const char* name : {"Program Files", "Jar \"32\" & more"}) {
+        const std::filesystem::path folder = ProgramDirectory() / name;
+        std::filesystem::create_directory(folder);
+        std::filesystem::copy_file(std::filesystem::path(QUIB_TOOLS_DIR) / "JAR32.EXE", folder / "JAR32.EXE");
+        const std::string program = (folder / "JAR32.EXE").string();
+        Form().edPath->SetText(folder.string());
+        for (const bool visible : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (visible ? " visible" : " waited"));
+            std::filesystem::remove(Jar32LogFile());
+            std::filesystem::remove(Archive());
+            Form().ViewOutput->SetChecked(visible);
+            if (!visible) Script->AnswerBox(IDOK, "Success.");
+            Run();
+            EXPECT_EQ(Form().StatusBar1->SimpleText(), platform::QuotedWord(program) + " a \"" + Archive() + "\" *.TXT ");
+            EXPECT_EQ(Jar32Starts(), (std::vector<std::string>{"-\t" + program + "\ta\t" + Archive() + "\t*.TXT",
+                                                              "-\t" + program + "\tlt\t" + Archive() + "\tQuib.DMP"}));
+            EXPECT_EQ(FileEntries->Count(), 7);
+        }
     }
 }
 

@@ -48,6 +48,8 @@ const DecoderCase DecoderCases[] = {
     {"UnclosedQuoteTakesTheRest", "-w\"C:\\TMP", {"chWork"}, {{"edWork", "C:\\TMP"}}, ""},
     {"SwitchTextInsideValues", "-r -o\"x-ray\" -w\"my-files -hba1 -y\"", {"chRecurse", "chOutput", "chWork"},
      {{"edOutput", "x-ray"}, {"edWork", "my-files -hba1 -y"}}, ""},
+    {"EscapedQuoteInAHandWrittenValue", R"(-o"a\"b -w" -r)", {"chOutput", "chRecurse"}, {{"edOutput", "a\"b -w"}},
+     ""},
     {"PrefixInsideAnotherValue", "-w\"a-ob\" -o\"c\"", {"chOutput", "chWork"},
      {{"edOutput", "c"}, {"edWork", "a-ob"}}, ""},
     {"NulInsideQuotedValue", "-hz\"nul list\"", {"chComment", "raCommentFilename"},
@@ -64,6 +66,9 @@ const DecoderCase DecoderCases[] = {
     {"PasswordSpecified", "-g\"se cret\"", {"chPassword", "raPasswordSpecify"}, {{"edPassword", "se cret"}}, ""},
     {"PasswordHoldingSwitchText", "-g\"-r -x\"", {"chPassword", "raPasswordSpecify"}, {{"edPassword", "-r -x"}}, ""},
     {"NewPasswordRemove", "-jg-", {"chNewPassword", "raNewPasswordRemove"}, {}, ""},
+    {"ChoiceCharactersStartingPasswords", "-g?x -jg-2", {"chPassword", "raPasswordSpecify", "chNewPassword",
+                                                         "raNewPasswordSpecify"},
+     {{"edPassword", "?x"}, {"edNewPassword", "-2"}}, ""},
     {"NewPasswordBesidePassword", "-g\"a\" -jg\"b\"", {"chPassword", "raPasswordSpecify", "chNewPassword",
                                                        "raNewPasswordSpecify"},
      {{"edPassword", "a"}, {"edNewPassword", "b"}}, ""},
@@ -206,6 +211,10 @@ const ExtractCase ExtractCases[] = {
     {"PrefixInsideAnEarlierValue", "-o\"x-w\" -w\"y\" ", "-w", "y", "-o\"x-w\"  "},
     {"PrefixAtTheEnd", "-r -o", "-o", "", "-r "},
     {"OpenQuoteAtTheEnd", "-r -o\"", "-o", "", "-r "},
+    {"QuoteWrittenTwice", "-o\"/tmp/o\"\"ut\" -g\"SECRET\" ", "-o", "/tmp/o\"ut", " -g\"SECRET\" "},
+    {"TrailingBackslashWrittenTwice", "-o\"/tmp/out\\\\\" -g\"SECRET\" ", "-o", "/tmp/out\\", " -g\"SECRET\" "},
+    {"QuotedPartsOfOneWord", "-o\"a b\"c\"d\" -r ", "-o", "a bcd", " -r "},
+    {"BackslashesBeforeAQuoteInAnOpenValue", "-w\"a\\\\\"\" b ", "-w", "a\\\" b", ""},
 };
 
 class ExtractTest : public QuibForm, public ::testing::WithParamInterface<ExtractCase> {};

@@ -23,10 +23,13 @@ std::optional<Word> NextWord(std::string_view line, std::size_t from) {
     word.begin = at;
     bool quoted = false;
     for (; at < line.size() && (quoted || !IsSeparator(line[at])); ++at) {
-        if (line[at] == '"') {
-            quoted = !quoted;
-        } else {
+        if (line[at] != '"') {
             word.text += line[at];
+        } else if (quoted && at + 1 < line.size() && line[at + 1] == '"') {
+            word.text += '"';
+            ++at;
+        } else {
+            quoted = !quoted;
         }
     }
     word.end = at;

@@ -1,8 +1,11 @@
 #pragma once
 // How the command interpreter reads its command line: words end at a blank, tab,
-// ",", ";" or "=" outside double quotes; a double quote opens or closes a quoted
-// part and is not part of the word; inside quotes every character is text, so a
-// quoted path with blanks, "&" or other command characters is one word.
+// ",", ";" or "=" outside double quotes; double quotes pair one by one, each pair
+// enclosing a quoted part, and are not part of the word; inside quotes every
+// character is text, so a quoted path with blanks, "&" or other command characters
+// is one word. Two quotes inside a quoted part stand for one quote of the word, so
+// a name holding a quote is written with it twice and keeps the pairing. A
+// backslash is text like any other character: it escapes nothing here.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/file_size_signal.h"
 #include "platform/files.h"
 #include "platform/regular_file.h"
 #include "tools/rearj/switch_translation.h"
@@ -73,8 +74,12 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 int Spawn(std::vector<std::string> argv, std::vector<std::string> environment) {
     std::vector<char*> argvPointers = Pointers(argv);
     std::vector<char*> environmentPointers = Pointers(environment);
+    // This adapter ignores the file size signal for its own writes; the converter
+    // and the archivers it runs get the default action back.
+    const platform::FileSizeSignalByDefault attributes;
     pid_t child = 0;
-    if (posix_spawn(&child, kConverter, nullptr, nullptr, argvPointers.data(), environmentPointers.data()) != 0) {
+    if (posix_spawn(&child, kConverter, nullptr, attributes.Attributes(), argvPointers.data(),
+                    environmentPointers.data()) != 0) {
         return kCannotStart;
     }
     int status = 0;

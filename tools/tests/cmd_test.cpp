@@ -52,6 +52,39 @@ TEST_F(InterpreterTest, RunsAProgramAndTheVisibleFormKeepingAQuotedPathOneWord) 
     }
 }
 
+// A quote of a name is written twice inside its quotes, so the quotes stay paired
+// and nothing of the name is taken for command syntax; the program's run time then
+// reads the name whole.
+TEST_F(InterpreterTest, ANameWithQuotesAndCommandCharactersIsOneWordOnEitherForm) {
+    WriteScript("bin/touch", "echo planted > PLANTED");
+    struct Case {
+        std::string quoted;
+        std::string word;  // as the log writes it: a backslash twice
+    };
+    const Case cases[] = {
+        {R"("q""&x.j")", R"(q"&x.j)"},
+        {R"("x"" & touch PLANTED & """)", R"(x" & touch PLANTED & ")"},
+        {R"("a\\"" | touch PLANTED ^ > out.txt \\")", R"(a\\" | touch PLANTED ^ > out.txt \\)"},
+        {R"("")", ""},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& form : {std::string(), std::string("START /B /WAIT CMD /K ")}) {
+            SCOPED_TRACE(form + c.quoted);
+            EXPECT_EQ(Interpret(form + "JAR32.EXE l " + c.quoted + " -y", {{"JAR32_STANDIN_EXIT", "0"}}).code, 0);
+            EXPECT_EQ(LoggedWords(), "l\t" + c.word + "\t-y\n");
+        }
+    }
+    EXPECT_FALSE(Exists("PLANTED"));
+    EXPECT_FALSE(Exists("out.txt"));
+}
+
+// The program's own name may hold a quote, written twice like any other.
+TEST_F(InterpreterTest, AQuotedProgramNameMayHoldAQuote) {
+    WriteScript("bin/say \"hi\"", "printf '%s\\n' \"$@\" > say.args");
+    EXPECT_EQ(Interpret(R"("say ""hi""" "a""b")").code, 0);
+    EXPECT_EQ(ReadFile("say.args"), "a\"b\n");
+}
+
 TEST_F(InterpreterTest, TheProgramsExitCodeIsTheResultOfEitherForm) {
     for (const char* line : {"JAR32.EXE l data.J", "START /B /WAIT CMD /K JAR32.EXE l data.J"}) {
         EXPECT_EQ(Interpret(line, {{"JAR32_STANDIN_EXIT", "6"}}).code, 6) << line;

@@ -1,5 +1,7 @@
 // The converter adapter running the real converter, with the command line the
 // converter front-end starts it with.
+#include <csignal>
+
 #include "platform/process.h"
 #include "platform/tests/special_files.h"
 #include "tools/tests/tool_folder.h"
@@ -36,7 +38,7 @@ protected:
     ToolRun Convert(const std::string& switches, const std::string& archive) const {
         std::vector<std::string> argv =
             platform::SplitCommandLine(platform::JoinArguments({Path("ReArj.EXE").string(), switches,
-                                                                "\"" + archive + "\""}));
+                                                                platform::QuotedWord(archive)}));
         argv[0] = Path("ReArj.EXE").string();
         return RunProgram(argv);
     }
@@ -90,6 +92,21 @@ TEST_F(ConverterTest, AConfigurationBeyondTheFileSizeLimitIsNoStart) {
 
     EXPECT_EQ(run.code, 1) << run.output;
     EXPECT_FALSE(Exists("small.ZIP"));
+}
+
+// The adapter ignores the file size signal only for its own writes: the converter
+// and the archivers it runs start with the default action.
+TEST_F(ConverterTest, TheConverterAndItsArchiversGetTheDefaultFileSizeSignal) {
+    WriteScript("unpack", "grep SigIgn /proc/$$/status > " + Path("ignored").string() + "\nexit 1");
+    WriteFile("ReArj.CFG", "ARJ\n arj a -r -y \"%s\"\n " + Path("unpack").string() + " \"%s\"\n AD\n" +
+                               "ZIP\n zip -r \"%s\" . -i *\n unzip \"%s\"\n AD\n");
+
+    Convert(" /tZIP", "small.ARJ");
+
+    const std::string line = ReadFile("ignored");
+    ASSERT_TRUE(line.starts_with("SigIgn:")) << line;
+    const unsigned long long ignored = std::stoull(line.substr(line.find_first_not_of(" \t", 7)), nullptr, 16);
+    EXPECT_EQ(ignored & (1ULL << (SIGXFSZ - 1)), 0u) << line;
 }
 
 // A FIFO, a socket or a device as ReArj.CFG is no configuration: the run goes as
