@@ -95,51 +95,35 @@ private:
     std::thread thread_;
 };
 
-// While it lives, a reader waits at the FIFO for a writer and keeps what it reads,
-// so that a writer that opened the FIFO shows as text read, and not as a test that
-// never ends. At its end a writer that never came is stood in for.
+// While it lives, the FIFO has a reader, so that a writer that opens it goes on at
+// once and what it writes stays in the FIFO's buffer: a writer shows as text read,
+// and not as a test that never ends. Opened for reading and writing, which never
+// waits on this system.
 class FifoReaderStandIn {
 public:
-    explicit FifoReaderStandIn(std::filesystem::path path) : path_(std::move(path)), thread_([this] { Read(); }) {}
-    ~FifoReaderStandIn() { Stop(); }
+    explicit FifoReaderStandIn(const std::filesystem::path& path)
+        : fd_(open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC))
+    {
+    }
+    ~FifoReaderStandIn()
+    {
+        if (fd_ >= 0) close(fd_);
+    }
     FifoReaderStandIn(const FifoReaderStandIn&) = delete;
     FifoReaderStandIn& operator=(const FifoReaderStandIn&) = delete;
 
-    // Everything a writer wrote, once the reader has stopped.
-    const std::string& Text()
+    // Everything written so far.
+    std::string Text() const
     {
-        Stop();
-        return text_;
+        std::string text;
+        char buffer[4096];
+        for (ssize_t count; (count = read(fd_, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(count));
+        return text;
     }
 
 private:
-    void Read()
-    {
-        const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            char buffer[4096];
-            for (ssize_t count; (count = read(fd, buffer, sizeof buffer)) > 0;)
-                text_.append(buffer, static_cast<std::size_t>(count));
-            close(fd);
-        }
-        done_ = true;
-    }
-
-    // A FIFO opens for writing without waiting only while a reader has it open.
-    void Stop()
-    {
-        while (!done_) {
-            const int fd = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) close(fd);
-            sched_yield();
-        }
-        if (thread_.joinable()) thread_.join();
-    }
-
-    const std::filesystem::path path_;
-    std::string text_;
-    std::atomic<bool> done_{false};
-    std::thread thread_;
+    const int fd_;
 };
 
 }  // namespace special_files
