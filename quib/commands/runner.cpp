@@ -61,7 +61,8 @@ bool ConfirmedCommand(const TFormMain& form)
 // The configuration is written for the run and JAR32 finds it through the
 // environment it inherits; without one the variable goes, so that an earlier
 // run's file is not used. A file whose save failed holds older settings than the
-// window shows: the run stops, and the person is told why.
+// window shows: the run stops, the person is told why, and no later start of JAR32
+// (a listing) is handed the file either.
 bool NameConfigurationFile(TFormMain& form)
 {
     if (!form.chSaveConfig->Checked()) {
@@ -70,6 +71,7 @@ bool NameConfigurationFile(TFormMain& form)
     }
     if (ConfigFileName.empty()) ConfigFileName = ExeDirectory + DefaultConfigName;
     if (form.SaveConfig(ConfigFileName) != 0) {
+        platform::SetEnv("JAR_CFG_FILE", "");
         Application->MessageBox(ConfigurationNotSavedText(ConfigFileName) +
                                     "\n\nJAR32 was not started, so that it does not work with the settings the "
                                     "file held before.",

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/keyvalue/tests/failing_folders.h"
+#include "platform/environment.h"
 #include "quib/tests/config_file_steps.h"
 
 namespace {
@@ -75,8 +76,10 @@ TEST_P(SafeSave, ARunWhoseConfigurationCannotBeSavedStartsNoJar32AndSaysWhy)
     Script->AnswerBox(IDOK, "Cannot save the configuration to\n" + In("mine.QCF") +
                                 "\n\nJAR32 was not started, so that it does not work with the settings the file "
                                 "held before.");
+    platform::SetEnv("JAR_CFG_FILE", In("mine.QCF"));
     Form().buGoClick(Form().raCommandExtract);
     EXPECT_TRUE(Jar32Starts().empty());
+    EXPECT_FALSE(platform::GetEnv("JAR_CFG_FILE"));
     ExpectOldFiles();
 }
 
