@@ -6,6 +6,7 @@
 #include "convert/main.h"
 #include "common/keyvalue/key_rules.h"
 #include "common/keyvalue/key_table.h"
+#include "common/save_failure.h"
 
 namespace {
 
@@ -155,9 +156,10 @@ void TFormMain::LoadConfiguration1Click(TObject*)
     if (!ConfigFileName.empty()) LoadConfig(ConfigFileName);
 }
 
+// A save the person asked for says so when it fails.
 void TFormMain::SaveConfiguration1Click(TObject*)
 {
-    SaveConfig(ConfigFileName);
+    ConfigurationSaved(SaveConfig(ConfigFileName), ConfigFileName);
 }
 
 void TFormMain::SaveConfigurationAsClick(TObject*)
@@ -168,7 +170,7 @@ void TFormMain::SaveConfigurationAsClick(TObject*)
     diSave->SetFilter(kFilter);
     if (!diSave->Execute()) return;
     ConfigFileName = diSave->FileName();
-    SaveConfig(ConfigFileName);
+    ConfigurationSaved(SaveConfig(ConfigFileName), ConfigFileName);
 }
 
 void TFormMain::RegisterFileHandlers()

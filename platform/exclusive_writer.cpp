@@ -1,5 +1,5 @@
-// Writing a file that appears under its name only once it is whole, and the readers'
-// side of the flock lock by which other programs mark a file they are still writing.
+// The one writer of whole files, and the readers' side of the flock lock by which
+// other programs mark a file they are still writing.
 
 #include "platform/files.h"
 #include "platform/new_file.h"
@@ -11,22 +11,30 @@
 
 namespace platform {
 
-ExclusiveWriter::ExclusiveWriter(const std::string& path) : file_(std::make_unique<FileBeside>(path)) {}
+ExclusiveWriter::ExclusiveWriter(const std::string& path, Flush flush) : flush_(flush) {
+    WrittenPlace place;
+    result_ = FindWrittenPlace(path, place);
+    if (result_ != SaveResult::Saved) return;
+    file_ = std::make_unique<NewFile>(std::move(place));
+    if (!file_->isOpen()) result_ = SaveResult::CannotCreate;
+}
 
-ExclusiveWriter::~ExclusiveWriter() { close(); }
+ExclusiveWriter::~ExclusiveWriter() = default;
 
 bool ExclusiveWriter::isOpen() const { return file_ != nullptr && file_->isOpen(); }
 
 bool ExclusiveWriter::write(std::string_view text) {
-    const bool written = isOpen() && file_->write(text);
-    if (!written) failed_ = true;
+    if (!isOpen()) return false;
+    const bool written = result_ == SaveResult::Saved && file_->write(text);
+    if (!written) result_ = SaveResult::Failed;
     return written;
 }
 
 bool ExclusiveWriter::close() {
-    const bool placed = isOpen() && !failed_ && file_->putInPlace();
+    if (!isOpen()) return false;
+    if (result_ == SaveResult::Saved && !file_->putInPlace(flush_ == Flush::ToDisk)) result_ = SaveResult::Failed;
     file_.reset();
-    return placed;
+    return result_ == SaveResult::Saved;
 }
 
 bool CanOpenDenyingWrites(const std::string& path) {

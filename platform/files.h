@@ -11,7 +11,7 @@
 
 namespace platform {
 
-class FileBeside;
+class NewFile;
 
 // The current folder as an absolute path; empty when it cannot be read.
 std::string CurrentDirectory();
@@ -49,36 +49,40 @@ struct DirEntry {
 // examined (a dangling link, a file removed meanwhile) is left out.
 std::vector<DirEntry> ListDirectory(const std::string& folder);
 
-// How a whole-file save ended.
+// How a write of a whole file ended.
 enum class SaveResult {
     Saved,
-    CannotCreate,  // nothing could be written: see SaveWholeFile
+    CannotCreate,  // nothing written: no file can be made in the folder (missing,
+                   // not writable), or what stands at the name is no regular file
+                   // (a folder, a FIFO, a device) or may not be written
+    UnsafeLink,    // nothing written: the name leads through a link that another
+                   // user made in a shared folder, which is not followed
     Failed,        // a write, the flush to the disk, the close or the rename failed
 };
 
-// Replaces a file's whole content with text so that a failure never destroys it:
-// the text goes to a new file in the same folder, every write, the flush to the
-// disk and the close are checked, and only then is the new file renamed over the
-// old one. On any failure the new file is removed and the old one stays byte for
-// byte. A replaced file keeps its mode; a new file gets the mode a plain create
-// gives (0666 less the umask). A link is followed: the file it leads to is
-// replaced. CannotCreate, with nothing written, when an existing file may not be
-// written or is no regular file (a folder), or when no file can be created in its
-// folder.
-SaveResult SaveWholeFile(const std::string& path, std::string_view text);
-
-// Writes a file that no reader finds before it is complete, so that a reader
-// polling for the file (CanOpenDenyingWrites, or a plain open) sees it only whole.
-// It is written under a new name in the same folder and put in place by close()
-// (or the end of the writer), taken to the disk first; until then a file already
-// there stays as it was, and a writer whose write failed removes its new file and
-// leaves that one so.
-// A link at the target is replaced by the file, not followed. The new file gets the
-// mode a plain create gives (0666 less the umask).
+// The one writer of whole files: whatever it writes reaches its name only whole,
+// and until then the file there stays as it was. The text goes to a new file of its
+// own in the same folder, under a short name that fits wherever the target's name
+// fits and that is made anew, so no name planted beforehand can redirect it; every
+// write and the close are checked, and only then is the new file renamed over the
+// old one. A writer given up (a failed write, or one never closed) removes its new
+// file and leaves the old one byte for byte.
+// A replaced file keeps its mode, and its owner and group where this process may
+// give them; a new file gets the mode a plain create gives (0666 less the umask) and
+// takes its name only while the name is free, never replacing what came there
+// meanwhile. Links are followed to the file they lead to, which is the one written,
+// and stay as they are; a link in a shared folder (one that all users may write,
+// with the sticky bit) is followed only when it belongs to this user or to the
+// folder's owner, as the system's own protection of such folders has it.
 class ExclusiveWriter {
 public:
-    explicit ExclusiveWriter(const std::string& path);
-    ~ExclusiveWriter();  // closes, as close() does
+    // ToDisk takes the file to the disk before it is put in place, so that not even
+    // a crash destroys the old one; Lazily leaves that to the system, for a file that
+    // is written again when it is lost.
+    enum class Flush { ToDisk, Lazily };
+
+    explicit ExclusiveWriter(const std::string& path, Flush flush = Flush::ToDisk);
+    ~ExclusiveWriter();  // a writer not closed puts nothing in place
     ExclusiveWriter(const ExclusiveWriter&) = delete;
     ExclusiveWriter& operator=(const ExclusiveWriter&) = delete;
 
@@ -88,11 +92,18 @@ public:
     // False when it was not open, a write failed or it could not be put in place: the
     // file there before stays byte for byte. Closing twice is harmless.
     bool close();
+    // How the write stands: Saved while every step went through, else why not.
+    SaveResult result() const { return result_; }
 
 private:
-    std::unique_ptr<FileBeside> file_;
-    bool failed_ = false;
+    std::unique_ptr<NewFile> file_;
+    Flush flush_;
+    SaveResult result_;
 };
+
+// Replaces a file's whole content with text, or creates it, through the writer
+// above, taken to the disk.
+SaveResult SaveWholeFile(const std::string& path, std::string_view text);
 
 // True when a regular file exists there and can be opened for reading while denying
 // writes to others, that is, no program holds it locked for writing. Anything but a

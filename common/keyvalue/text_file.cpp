@@ -70,6 +70,7 @@ std::optional<int> WriteTextFile(const std::string& path, const std::string& tex
     case platform::SaveResult::Failed:
         return EOF;
     case platform::SaveResult::CannotCreate:
+    case platform::SaveResult::UnsafeLink:
         break;
     }
     return std::nullopt;

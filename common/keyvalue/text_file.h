@@ -22,7 +22,8 @@ std::optional<int> ReadTextPieces(const std::string& path, const std::function<v
 // Creates the file or replaces its whole content with text, written as it stands,
 // through a new file that is renamed over the old one once all of it is safely on
 // the disk (platform::SaveWholeFile), so that a failed save leaves the old file as
-// it was. Nothing when the file cannot be created; otherwise the result a close
+// it was. Nothing when the file cannot be created (a link that another user made
+// in a shared folder counts as such, and is not followed); otherwise the result a close
 // gives: 0 when all went well, EOF when any step failed.
 std::optional<int> WriteTextFile(const std::string& path, const std::string& text);
 

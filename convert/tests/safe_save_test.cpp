@@ -69,6 +69,25 @@ TEST_P(SafeSave, EachWriterGivesTheFailureOfItsClose)
     ExpectOldFilesAlone();
 }
 
+// The person asked for these saves, and is told that they failed.
+TEST_P(SafeSave, TheFileMenusSavesSayTheyFailed)
+{
+    const std::string setup = In("Convert.CCF").string();
+    const std::string failed = "Cannot save the configuration to\n" + setup + "\n\nThe file was left as it was.";
+    ConfigFileName = setup;
+    Script->AnswerBox(IDOK, failed);
+    Form().SaveConfiguration1->UserClick();
+    Script->AcceptFile(setup);
+    Script->AnswerBox(IDOK, failed);
+    Form().SaveConfigurationAs->UserClick();
+    ASSERT_EQ(Script->Boxes().size(), 2u);
+    for (const MessageBoxRequest& box : Script->Boxes()) {
+        EXPECT_EQ(box.caption, "Error");
+        EXPECT_EQ(box.flags, MB_OK | MB_ICONSTOP);
+    }
+    ExpectOldFilesAlone();
+}
+
 INSTANTIATE_TEST_SUITE_P(Disks, SafeSave, ::testing::ValuesIn(keyvalue::testing::kFailingKinds),
                          keyvalue::testing::FailingKindName);
 

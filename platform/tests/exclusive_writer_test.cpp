@@ -37,6 +37,7 @@ TEST_F(ExclusiveWriting, ReplacesAnExistingFileAndLeavesNothingElse) {
     {
         platform::ExclusiveWriter writer(target);
         EXPECT_TRUE(writer.write("new"));
+        EXPECT_TRUE(writer.close());
     }
     EXPECT_EQ(ReadText(target), "new");
     EXPECT_EQ(platform::ListDirectory(folder.path()).size(), 1u);
@@ -76,6 +77,16 @@ TEST_F(ExclusiveWriting, AWriteAcrossTheFileSizeLimitLeavesTheOldFileByteForByte
     EXPECT_EQ(platform::ListDirectory(folder.path()).size(), 1u);
 }
 
+TEST_F(ExclusiveWriting, AWriterNeverClosedPutsNothingInPlace) {
+    folder.file("Nuv.BMP", "the old picture");
+    {
+        platform::ExclusiveWriter writer(target);
+        EXPECT_TRUE(writer.write("the new picture"));
+    }
+    EXPECT_EQ(ReadText(target), "the old picture");
+    EXPECT_EQ(platform::ListDirectory(folder.path()).size(), 1u);
+}
+
 TEST_F(ExclusiveWriting, AFailedWriteIsNeverPutInPlaceByTheEndOfTheWriter) {
     folder.file("Nuv.BMP", "the old picture");
     const int code = RunUnderFileSizeLimit(1000, [&] {
@@ -92,8 +103,10 @@ TEST_F(ExclusiveWriting, AFailedWriteIsNeverPutInPlaceByTheEndOfTheWriter) {
 TEST_F(ExclusiveWriting, AFolderInTheWayStaysAndNothingIsLeftBesideIt) {
     std::filesystem::create_directories(folder / "Nuv.BMP/inside");
     platform::ExclusiveWriter writer(target);
-    EXPECT_TRUE(writer.write("picture"));
+    EXPECT_FALSE(writer.isOpen());
+    EXPECT_FALSE(writer.write("picture"));
     EXPECT_FALSE(writer.close());
+    EXPECT_EQ(writer.result(), platform::SaveResult::CannotCreate);
     EXPECT_TRUE(platform::DirectoryExists(folder / "Nuv.BMP/inside"));
     EXPECT_EQ(platform::ListDirectory(folder.path()).size(), 1u);
 }

@@ -95,4 +95,35 @@ private:
     std::thread thread_;
 };
 
+// While it lives, the FIFO has a reader, so that a writer that opens it goes on at
+// once and what it writes stays in the FIFO's buffer: a writer shows as text read,
+// and not as a test that never ends. Opened for reading and writing, which never
+// waits on this system.
+class FifoReaderStandIn {
+public:
+    explicit FifoReaderStandIn(const std::filesystem::path& path)
+        : fd_(open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC))
+    {
+    }
+    ~FifoReaderStandIn()
+    {
+        if (fd_ >= 0) close(fd_);
+    }
+    FifoReaderStandIn(const FifoReaderStandIn&) = delete;
+    FifoReaderStandIn& operator=(const FifoReaderStandIn&) = delete;
+
+    // Everything written so far.
+    std::string Text() const
+    {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t count; (count = read(fd_, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(count));
+        return text;
+    }
+
+private:
+    const int fd_;
+};
+
 }  // namespace special_files

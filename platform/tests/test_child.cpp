@@ -48,14 +48,14 @@ int CanOpen(int, char** argv) { return platform::CanOpenDenyingWrites(argv[2]) ?
 
 int WriteExclusive(int, char** argv) {
     platform::ExclusiveWriter writer(argv[2]);
-    return writer.write(argv[3]) ? 0 : 1;
+    return writer.write(argv[3]) && writer.close() ? 0 : 1;
 }
 
 int ShowFileSizeSignal(int, char** argv) {
     struct sigaction action {};
     sigaction(SIGXFSZ, nullptr, &action);
     platform::ExclusiveWriter writer(argv[2]);
-    return writer.write(action.sa_handler == SIG_IGN ? "ignored" : "default") ? 0 : 1;
+    return writer.write(action.sa_handler == SIG_IGN ? "ignored" : "default") && writer.close() ? 0 : 1;
 }
 
 constexpr Mode kModes[] = {

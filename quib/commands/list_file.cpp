@@ -1,10 +1,12 @@
 // The list file: the names selected in the Selection page's file list, one per
 // line, each ending in CR LF, for JAR32 to read as "!" and the file's name.
-#include "common/keyvalue/text_file.h"
+#include "platform/files.h"
 #include "quib/window/main.h"
 #include "vcl/filectrl.h"
 
 namespace {
+
+constexpr const char* kNotRunCaption = "Error executing Jar";
 
 // JAR32 resolves the name in the folder it runs in, the Selection page's folder;
 // a name with a folder of its own is read there, so it is written there too.
@@ -13,15 +15,28 @@ AnsiString ListFilePath(const AnsiString& folder, const AnsiString& name)
     return !name.empty() && name.front() == '/' ? name : folder + "/" + name;
 }
 
+AnsiString NotWrittenText(const AnsiString& path, platform::SaveResult result)
+{
+    const AnsiString why = result == platform::SaveResult::UnsafeLink
+                               ? "The list file\n" + path +
+                                     "\nis a link that another user made in a shared folder; it was not written."
+                               : "Cannot write the list file\n" + path;
+    return why + "\n\nJAR32 was not started, so that it does not work on the names the file held before.";
+}
+
 }  // namespace
 
-// A list that cannot be written is not reported: the run goes on without it, and
-// the list the file held before, if any, stays whole.
-void TFormMain::UpdateList()
+// JAR32 reads the list from the file, so a list that could not be written stops the
+// run: the file holds the list before, if any, whole, and the person is told why.
+bool TFormMain::UpdateList()
 {
     std::string text;
     for (int index = 0; index < FileList->Count(); ++index) {
         if (FileList->Selected(index)) text += FileList->Items()[index] + "\r\n";
     }
-    keyvalue::WriteTextFile(ListFilePath(Directory->Directory(), edContentList->Text()), text);
+    const AnsiString path = ListFilePath(Directory->Directory(), edContentList->Text());
+    const platform::SaveResult result = platform::SaveWholeFile(path, text);
+    if (result == platform::SaveResult::Saved) return true;
+    Application->MessageBox(NotWrittenText(path, result), kNotRunCaption, MB_ICONSTOP | MB_OK);
+    return false;
 }

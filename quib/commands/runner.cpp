@@ -3,6 +3,7 @@
 // configuration, start JAR32 and report how it ended.
 #include <vector>
 
+#include "common/save_failure.h"
 #include "common/start_failure.h"
 #include "platform/environment.h"
 #include "platform/files.h"
@@ -59,16 +60,26 @@ bool ConfirmedCommand(const TFormMain& form)
 
 // The configuration is written for the run and JAR32 finds it through the
 // environment it inherits; without one the variable goes, so that an earlier
-// run's file is not used.
-void NameConfigurationFile(TFormMain& form)
+// run's file is not used. A file whose save failed holds older settings than the
+// window shows: the run stops, the person is told why, and no later start of JAR32
+// (a listing) is handed the file either.
+bool NameConfigurationFile(TFormMain& form)
 {
     if (!form.chSaveConfig->Checked()) {
         platform::SetEnv("JAR_CFG_FILE", "");
-        return;
+        return true;
     }
     if (ConfigFileName.empty()) ConfigFileName = ExeDirectory + DefaultConfigName;
-    form.SaveConfig(ConfigFileName);
+    if (form.SaveConfig(ConfigFileName) != 0) {
+        platform::SetEnv("JAR_CFG_FILE", "");
+        Application->MessageBox(ConfigurationNotSavedText(ConfigFileName) +
+                                    "\n\nJAR32 was not started, so that it does not work with the settings the "
+                                    "file held before.",
+                                kStartFailureCaption, MB_ICONSTOP | MB_OK);
+        return false;
+    }
     platform::SetEnv("JAR_CFG_FILE", ConfigFileName);
+    return true;
 }
 
 // The pieces are program, command, archive and selection, switches. A visible
@@ -111,8 +122,8 @@ void TFormMain::buGoClick(TObject*)
     // JAR32 runs in the Selection page's folder, so masks and the list file's
     // name resolve there.
     platform::SetCurrentDirectory(Directory->Directory());
-    if (chContentUpdate->Checked()) UpdateList();
-    NameConfigurationFile(*this);
+    if (chContentUpdate->Checked() && !UpdateList()) return;
+    if (!NameConfigurationFile(*this)) return;
     const bool visible = ViewOutput->Checked();
     const platform::StartResult result = StartJar32(visible, pieces);
     ReportRun(result, visible, SuppressSuccess->Checked());

@@ -1,5 +1,6 @@
 // The File menu's configuration items: load any JAR configuration file, save the
 // current one again, or save under a new name.
+#include "common/save_failure.h"
 #include "quib/window/main.h"
 #include "vcl/dialogs.h"
 
@@ -20,16 +21,18 @@ void TFormMain::LoadConfiguration1Click(TObject*)
 }
 
 // The switch sets count as saved only when the file was written, so that a save
-// that failed still leaves the question at close.
+// that failed still leaves the question at close; the person is told at once.
 void TFormMain::SaveConfiguration1Click(TObject*)
 {
-    if (SaveConfig(ConfigFileName) == 0) SwitchSetsModified = false;
+    if (ConfigurationSaved(SaveConfig(ConfigFileName), ConfigFileName)) SwitchSetsModified = false;
 }
 
 void TFormMain::SaveConfigurationAs1Click(TObject*)
 {
     diSave->SetFilter(kSaveFilter);
-    if (diSave->Execute() && SaveConfig(diSave->FileName()) == 0) SwitchSetsModified = false;
+    if (!diSave->Execute()) return;
+    const AnsiString name = diSave->FileName();
+    if (ConfigurationSaved(SaveConfig(name), name)) SwitchSetsModified = false;
 }
 
 void TFormMain::RegisterFileMenuHandlers()

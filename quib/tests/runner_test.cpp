@@ -1,5 +1,8 @@
 // Running the checked command against the JAR32 stand-in, which logs the words
 // it receives and can be told which exit code to end with.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -170,15 +173,46 @@ TEST_F(Runner, ListFileNamedWithItsOwnFolderIsWrittenWhereJar32ReadsIt)
     EXPECT_TRUE(std::filesystem::exists(elsewhere));
 }
 
-// A list file that cannot be written is not reported: JAR32 still runs.
-TEST_F(Runner, ListFileThatCannotBeWrittenLeavesTheRunGoing)
+// JAR32 would read the names the file held before, or none: the run stops there.
+TEST_F(Runner, ListFileThatCannotBeWrittenStopsTheRunAndSaysWhy)
 {
     std::filesystem::create_directory(WorkFolder() / "QUIB.LST");
     Form().raContentList->SetChecked(true);
-    RunUpdatingListFile("QUIB.LST");
-    EXPECT_EQ(Script->Boxes().size(), 2u);
+    Form().edContentList->SetText("QUIB.LST");
+    Form().chContentUpdate->SetChecked(true);
+    Script->AnswerBox(IDOK, "Cannot write the list file\n" + (WorkFolder() / "QUIB.LST").string() +
+                                "\n\nJAR32 was not started, so that it does not work on the names the file held "
+                                "before.");
+    Run();
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes()[0].caption, "Error executing Jar");
+    EXPECT_EQ(Script->Boxes()[0].flags, MB_ICONSTOP | MB_OK);
     EXPECT_TRUE(std::filesystem::is_directory(WorkFolder() / "QUIB.LST"));
-    EXPECT_EQ(CommandStartBeforeListing(), "-\tJAR32.EXE\ta\t" + Archive() + "\t!QUIB.LST");
+    EXPECT_TRUE(Jar32Starts().empty());
+}
+
+// In a folder all users may write, another user's link may lead to any file of
+// the person running Quib; the system's own protection follows no such link.
+TEST_F(Runner, ListFileThroughAnotherUsersLinkInASharedFolderIsNotWrittenAndStopsTheRun)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "links and folders of other users take the rights of root to make";
+    const std::filesystem::path victim = ProgramDirectory() / "bashrc";
+    std::ofstream(victim) << "the person's own lines\n";
+    const std::filesystem::path list = WorkFolder() / "QUIB.LST";
+    std::filesystem::create_symlink(victim, list);
+    ASSERT_EQ(lchown(list.c_str(), 4321, 4321), 0);
+    ASSERT_EQ(chown(WorkFolder().c_str(), 1234, 1234), 0);
+    ASSERT_EQ(chmod(WorkFolder().c_str(), 01777), 0);
+    Form().edContentList->SetText("QUIB.LST");
+    Form().chContentUpdate->SetChecked(true);
+    Script->AnswerBox(IDOK, "The list file\n" + list.string() +
+                                "\nis a link that another user made in a shared folder; it was not written.\n\n"
+                                "JAR32 was not started");
+    Run();
+    std::ifstream kept(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the person's own lines\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(list));
+    EXPECT_TRUE(Jar32Starts().empty());
 }
 
 TEST_F(Runner, MismatchQuestionNamesBothCommandsAndNoRunsNothing)

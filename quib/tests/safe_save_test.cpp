@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/keyvalue/tests/failing_folders.h"
+#include "platform/environment.h"
 #include "quib/tests/config_file_steps.h"
 
 namespace {
@@ -48,13 +49,37 @@ protected:
     std::unique_ptr<FailingFolder> failing_;
 };
 
-TEST_P(SafeSave, SaveConfigurationKeepsTheOldFileAndTheSwitchSetsMarkedChanged)
+// The person asked for the save, and is told that it failed.
+TEST_P(SafeSave, SaveConfigurationSaysItFailedAndKeepsTheOldFileAndTheSwitchSetsMarkedChanged)
 {
+    const std::string failed = "Cannot save the configuration to\n" + In("mine.QCF") + "\n\nThe file was left as it was.";
+    Script->AnswerBox(IDOK, failed);
     Form().SaveConfiguration1->UserClick();
     EXPECT_TRUE(SwitchSetsModified);
     Script->AcceptFile(In("mine.QCF"));
+    Script->AnswerBox(IDOK, failed);
     Form().SaveConfigurationAs1->UserClick();
     EXPECT_TRUE(SwitchSetsModified);
+    ASSERT_EQ(Script->Boxes().size(), 2u);
+    for (const MessageBoxRequest& box : Script->Boxes()) {
+        EXPECT_EQ(box.caption, "Error");
+        EXPECT_EQ(box.flags, MB_OK | MB_ICONSTOP);
+    }
+    ExpectOldFiles();
+}
+
+// An old file holds switches that the window no longer has: JAR32 must not get it.
+TEST_P(SafeSave, ARunWhoseConfigurationCannotBeSavedStartsNoJar32AndSaysWhy)
+{
+    Form().chSaveConfig->SetChecked(true);
+    Form().raCommandExtract->SetChecked(true);
+    Script->AnswerBox(IDOK, "Cannot save the configuration to\n" + In("mine.QCF") +
+                                "\n\nJAR32 was not started, so that it does not work with the settings the file "
+                                "held before.");
+    platform::SetEnv("JAR_CFG_FILE", In("mine.QCF"));
+    Form().buGoClick(Form().raCommandExtract);
+    EXPECT_TRUE(Jar32Starts().empty());
+    EXPECT_FALSE(platform::GetEnv("JAR_CFG_FILE"));
     ExpectOldFiles();
 }
 

@@ -63,7 +63,7 @@ public:
 
     // Running JAR32.
     void buGoClick(TObject* Sender);
-    void UpdateList();
+    bool UpdateList();
 
     // Switch text: encoder and decoder.
     AnsiString GetSwitch();

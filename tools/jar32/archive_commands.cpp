@@ -43,11 +43,14 @@ ExitCode RecoverHeader(const Request& request) {
     return ExitCode::Success;
 }
 
-// Lists the selected files on disk that another program holds locked for writing.
+// Lists the selected files on disk that another program holds locked for writing;
+// what is no regular file is no file to lock, and is reported as skipped.
 ExitCode ScanLocked(const Request& request) {
     ExitCode result = ExitCode::Success;
     for (const DiskFile& disk : FindDiskFiles(ReadSelection(request.arguments), request.options)) {
-        if (!platform::CanOpenDenyingWrites(disk.path)) {
+        if (SkippedAsNoRegularFile(disk.path)) {
+            result = ExitCode::Warning;
+        } else if (!platform::CanOpenDenyingWrites(disk.path)) {
             std::cout << "Locked: " << disk.path << '\n';
             result = ExitCode::Warning;
         }

@@ -8,6 +8,7 @@
 #include "tools/jar32/crc32.h"
 #include "tools/jar32/file_source.h"
 #include "tools/jar32/jar_error.h"
+#include "tools/jar32/write_failure.h"
 
 namespace jar {
 namespace {
@@ -241,9 +242,9 @@ void WriteArchive(const std::string& path, const Archive& archive) {
     for (const StoredFile& file : archive.files) {
         EncodeFile(out, file);
     }
-    platform::ExclusiveWriter file(path);
-    if (!file.write(out.bytes()) || !file.close()) {
-        throw JarError(ExitCode::WriteError, "Cannot write archive " + path);
+    const platform::SaveResult result = platform::SaveWholeFile(path, out.bytes());
+    if (result != platform::SaveResult::Saved) {
+        throw JarError(ExitCode::WriteError, CannotWriteText("archive " + path, result));
     }
 }
 

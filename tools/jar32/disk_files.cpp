@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <unordered_set>
 #include <utility>
 
-#include "platform/files.h"
 #include "platform/regular_file.h"
 #include "tools/jar32/crc32.h"
 
@@ -139,13 +139,20 @@ std::optional<StoredFile> ReadDiskFile(const DiskFile& disk) {
     return file;
 }
 
-bool WriteDiskFile(const std::string& path, const StoredFile& file) {
-    platform::ExclusiveWriter writer(path);
-    const bool written = writer.write(file.data) && writer.close();
-    if (written) {
+platform::SaveResult WriteDiskFile(const std::string& path, const StoredFile& file) {
+    const platform::SaveResult result = platform::SaveWholeFile(path, file.data);
+    if (result == platform::SaveResult::Saved) {
         ApplyStoredState(path, file);
     }
-    return written;
+    return result;
+}
+
+bool SkippedAsNoRegularFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return false;
+    std::cerr << "Skipping " << path << ": it is no regular file.\n";
+    return true;
 }
 
 bool SafeStoredName(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "tools/jar32/archive_format.h"
 #include "tools/jar32/selection.h"
 #include "tools/jar32/switches.h"
@@ -25,9 +26,14 @@ std::vector<DiskFile> FindDiskFiles(const Selection& selection, const Options& o
 std::optional<StoredFile> ReadDiskFile(const DiskFile& file);
 
 // Writes the data under a new name and puts the file in place once it is whole, then
-// gives it its stored times and read-only state. False on a write error, with the
-// file that stood there before left as it was.
-bool WriteDiskFile(const std::string& path, const StoredFile& file);
+// gives it its stored times and read-only state. On a write error, or a link that
+// is not followed, the file that stood there before is left as it was.
+platform::SaveResult WriteDiskFile(const std::string& path, const StoredFile& file);
+
+// True, with a message, when something other than a regular file stands at path,
+// links followed (a folder, a FIFO, a socket, a device): no command opens it, which
+// might wait for ever, nor replaces it.
+bool SkippedAsNoRegularFile(const std::string& path);
 
 // True when the stored name is one that extraction may write below the output
 // folder: relative, no empty, "." or ".." parts.

@@ -1,19 +1,16 @@
 // The technical listing "lt": sections ARCHIVE, CHAPTER=n and FILE=name, each
 // followed by its properties indented by two blanks, times "YYYY-MM-DD HH:MM:SS".
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string_view>
 
+#include "platform/files.h"
 #include "tools/jar32/archive_format.h"
 #include "tools/jar32/commands.h"
 #include "tools/jar32/date_text.h"
 #include "tools/jar32/output_buffer.h"
-#include "tools/jar32/unnamed_file.h"
+#include "tools/jar32/write_failure.h"
 
 namespace jar {
 namespace {
@@ -52,7 +49,7 @@ char* Copy(char* out, std::string_view text) {
 // buffer gives with one check: a dump is mostly such lines.
 class DumpText {
 public:
-    explicit DumpText(std::ostream& out) : buffer_(out) {}
+    explicit DumpText(OutputBuffer::Receiver out) : buffer_(std::move(out)) {}
 
     // A section's value may be of any length: a name.
     void Section(std::string_view name, std::string_view value) {
@@ -134,7 +131,7 @@ bool NamesDumpFile(const std::vector<std::string>& arguments) {
 }
 
 // Reads the archive through to its end, so that a damaged one is found before
-// anything is written and leaves an earlier dump as it was.
+// anything is written.
 void CheckWholeArchive(const std::string& path) {
     ListingReader reader(path);
     ListedFile file;
@@ -144,9 +141,9 @@ void CheckWholeArchive(const std::string& path) {
 
 // Each file is written as its header is read: the dump of a large archive never
 // holds the archive's headers.
-void WriteDump(std::ostream& out, const std::string& archiveName) {
+void WriteDump(OutputBuffer::Receiver out, const std::string& archiveName) {
     ListingReader reader(archiveName);
-    DumpText dump(out);
+    DumpText dump(std::move(out));
     WriteArchiveSection(dump, archiveName, reader.head());
     for (const Chapter& chapter : reader.head().chapters) {
         WriteChapterSection(dump, chapter);
@@ -158,42 +155,21 @@ void WriteDump(std::ostream& out, const std::string& archiveName) {
     dump.Flush();
 }
 
-void WriteDumpThrough(std::ofstream& out, const std::string& dumpName, const std::string& archiveName) {
-    WriteDump(out, archiveName);
-    out.close();
-    if (!out) {
-        throw JarError(ExitCode::WriteError, "Cannot write " + dumpName);
+// The dump reaches its name whole or not at all: a damaged archive or a failed
+// write leaves what stood there. It is not taken to the disk first: Quib deletes
+// it before each listing and reads it at once, and a large dump would wait for the
+// disk for nothing. A damaged archive is reported before a dump that cannot be
+// written, as when the dump goes to standard output.
+void WriteDumpFile(const std::string& dumpName, const std::string& archiveName) {
+    platform::ExclusiveWriter dump(dumpName, platform::ExclusiveWriter::Flush::Lazily);
+    if (dump.isOpen()) {
+        WriteDump([&dump](std::string_view text) { dump.write(text); }, archiveName);
+    } else {
+        CheckWholeArchive(archiveName);
     }
-}
-
-bool NameIsFree(const std::string& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) != 0 && errno == ENOENT;
-}
-
-// Quib deletes its dump before each listing, so its dump's name is free: the dump
-// is then read from the archive once, into a file that takes the name only when
-// whole, and a damaged archive or a failed write leaves no dump behind. False,
-// with nothing written at the name, where the name stands (a file, a link, a FIFO,
-// a device, or one made meanwhile) or the folder holds no unnamed file that can be
-// opened.
-bool WriteDumpAtFreeName(const std::string& dumpName, const std::string& archiveName) {
-    if (!NameIsFree(dumpName)) return false;
-    UnnamedFile dump(dumpName);
-    if (!dump.isOpen()) return false;
-    // Opened to add to it: a file system may take a file that an open truncated to
-    // its disk as soon as it is closed, which the dump's next delete would pay for.
-    std::ofstream out(dump.openName(), std::ios::app);
-    if (!out.is_open()) return false;
-    WriteDumpThrough(out, dumpName, archiveName);
-    return dump.takeName();
-}
-
-// Over whatever stands at the name, only once the whole archive has been read.
-void WriteDumpOverName(const std::string& dumpName, const std::string& archiveName) {
-    CheckWholeArchive(archiveName);
-    std::ofstream out(dumpName, std::ios::trunc);
-    WriteDumpThrough(out, dumpName, archiveName);
+    if (!dump.close()) {
+        throw JarError(ExitCode::WriteError, CannotWriteText(dumpName, dump.result()));
+    }
 }
 
 }  // namespace
@@ -203,11 +179,11 @@ void WriteDumpOverName(const std::string& dumpName, const std::string& archiveNa
 ExitCode ListTechnical(const Request& request) {
     if (!NamesDumpFile(request.arguments)) {
         CheckWholeArchive(request.archive);
-        WriteDump(std::cout, request.archive);
+        WriteDump([](std::string_view text) { std::cout.write(text.data(), static_cast<std::streamsize>(text.size())); },
+                  request.archive);
         return ExitCode::Success;
     }
-    const std::string& dumpName = request.arguments.front();
-    if (!WriteDumpAtFreeName(dumpName, request.archive)) WriteDumpOverName(dumpName, request.archive);
+    WriteDumpFile(request.arguments.front(), request.archive);
     return ExitCode::Success;
 }
 

@@ -9,6 +9,7 @@
 #include "tools/jar32/selection.h"
 #include "tools/jar32/disk_files.h"
 #include "tools/jar32/output_place.h"
+#include "tools/jar32/write_failure.h"
 
 namespace jar {
 namespace {
@@ -29,14 +30,15 @@ ExitCode ExtractOne(const Request& request, const StoredFile& file, bool withPat
         return ExitCode::CrcError;
     }
     const std::string target = (std::filesystem::path(folder) / NameInFolder(file, withPaths)).string();
+    if (SkippedAsNoRegularFile(target)) return ExitCode::Warning;
     if (platform::FileExists(target) && !request.options.assumeYes) {
         std::cerr << "Skipping " << target << ": it exists (-y overwrites).\n";
         return ExitCode::Warning;
     }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
-    if (!WriteDiskFile(target, file)) {
-        std::cerr << "Cannot write " << target << '\n';
+    if (const platform::SaveResult result = WriteDiskFile(target, file); result != platform::SaveResult::Saved) {
+        std::cerr << CannotWriteText(target, result) << '\n';
         return ExitCode::WriteError;
     }
     std::cout << "Extracting " << file.name << '\n';

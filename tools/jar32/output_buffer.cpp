@@ -1,12 +1,12 @@
 #include "tools/jar32/output_buffer.h"
 
 #include <algorithm>
-#include <ostream>
+#include <utility>
 
 namespace jar {
 
 // A block of at least one byte, so that a character always finds room after a flush.
-OutputBuffer::OutputBuffer(std::ostream& out, std::size_t bytes) : out_(out), buffer_(std::max<std::size_t>(bytes, 1)) {}
+OutputBuffer::OutputBuffer(Receiver out, std::size_t bytes) : out_(std::move(out)), buffer_(std::max<std::size_t>(bytes, 1)) {}
 
 char* OutputBuffer::RoomAfterFlush(std::size_t count) {
     Flush();
@@ -21,14 +21,14 @@ char* OutputBuffer::RoomAfterFlush(std::size_t count) {
 void OutputBuffer::LongText(std::string_view text) {
     Flush();
     if (text.size() > buffer_.size()) {
-        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out_(text);
         return;
     }
     Text(text);
 }
 
 void OutputBuffer::Flush() {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    out_(std::string_view(buffer_.data(), used_));
     used_ = 0;
 }
 

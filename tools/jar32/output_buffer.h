@@ -1,11 +1,11 @@
 #pragma once
-// Text gathered in one large block and handed to its stream in large writes, so
+// Text gathered in one large block and handed to its receiver in large writes, so
 // that a long listing costs a few writes in place of a stream insert per field.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iosfwd>
+#include <functional>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -22,7 +22,11 @@ class OutputBuffer {
 public:
     static constexpr std::size_t kDefaultBytes = 1024 * 1024;
 
-    explicit OutputBuffer(std::ostream& out, std::size_t bytes = kDefaultBytes);
+    // Where the gathered text goes: a stream or a file, which keeps track of a
+    // write that failed.
+    using Receiver = std::function<void(std::string_view)>;
+
+    explicit OutputBuffer(Receiver out, std::size_t bytes = kDefaultBytes);
 
     void Text(std::string_view text) {
         if (text.size() > Free()) {
@@ -45,7 +49,7 @@ public:
     char* Room(std::size_t count) { return count <= Free() ? buffer_.data() + used_ : RoomAfterFlush(count); }
     void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
 
-    // Hands everything gathered to the stream, whose state then tells whether it was written.
+    // Hands everything gathered to the receiver.
     void Flush();
 
 private:
@@ -53,7 +57,7 @@ private:
     void LongText(std::string_view text);
     char* RoomAfterFlush(std::size_t count);
 
-    std::ostream& out_;
+    Receiver out_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
 };

@@ -1,6 +1,6 @@
 // How the technical listing reaches its dump: whole or not at all from a damaged
-// archive or a write cut short, through whatever stands at its name, in full when
-// it is larger than the archiver's buffer, and a failed write reported.
+// archive or a write cut short, through a link that stands at its name, in full
+// when it is larger than the archiver's buffer, and a failed write reported.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -28,24 +28,31 @@ TEST_F(ArchiverTest, ADamagedArchiveLeavesTheDumpsNameAsItWas) {
     EXPECT_FALSE(Exists("Quib.DMP"));
 }
 
-// Whatever stands at the dump's name is written through, never replaced: a link
-// stays a link and its file holds the dump, as does every name of a file.
+// A link at the dump's name stays a link, and the file it leads to holds the dump;
+// a file there is replaced whole, so another name of it keeps the earlier dump.
 struct StandingName {
     const char* name;
     void (*make)(const std::filesystem::path& dump, const std::filesystem::path& file);
+    const char* holder;  // the name that then holds the dump
 };
 
 const StandingName kStandingNames[] = {
-    {"File", [](const std::filesystem::path& dump, const std::filesystem::path& file) {
+    {"File",
+     [](const std::filesystem::path& dump, const std::filesystem::path& file) {
          std::filesystem::create_hard_link(file, dump);
-     }},
-    {"Link", [](const std::filesystem::path& dump, const std::filesystem::path& file) {
+     },
+     "Quib.DMP"},
+    {"Link",
+     [](const std::filesystem::path& dump, const std::filesystem::path& file) {
          std::filesystem::create_symlink(file.filename(), dump);
-     }},
-    {"LinkToNoFile", [](const std::filesystem::path& dump, const std::filesystem::path& file) {
+     },
+     "other.txt"},
+    {"LinkToNoFile",
+     [](const std::filesystem::path& dump, const std::filesystem::path& file) {
          std::filesystem::remove(file);
          std::filesystem::create_symlink(file.filename(), dump);
-     }},
+     },
+     "other.txt"},
 };
 
 void PrintTo(const StandingName& c, std::ostream* out) {
@@ -54,7 +61,7 @@ void PrintTo(const StandingName& c, std::ostream* out) {
 
 class DumpOverStandingName : public ArchiverTest, public ::testing::WithParamInterface<StandingName> {};
 
-TEST_P(DumpOverStandingName, WritesTheDumpThroughIt) {
+TEST_P(DumpOverStandingName, WritesTheDumpWhereTheNameLeads) {
     WriteFile("a.txt", "alpha");
     ASSERT_EQ(Jar({"a", "data.J", "a.txt"}).code, 0);
     ASSERT_EQ(Jar({"lt", "data.J", "Fresh.DMP"}).code, 0);
@@ -66,7 +73,10 @@ TEST_P(DumpOverStandingName, WritesTheDumpThroughIt) {
 
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_EQ(std::filesystem::is_symlink(Path("Quib.DMP")), wasLink);
-    EXPECT_EQ(ReadFile("other.txt"), ReadFile("Fresh.DMP"));
+    EXPECT_EQ(ReadFile(GetParam().holder), ReadFile("Fresh.DMP"));
+    if (!wasLink) {
+        EXPECT_EQ(ReadFile("other.txt"), "an earlier dump");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, DumpOverStandingName, ::testing::ValuesIn(kStandingNames),

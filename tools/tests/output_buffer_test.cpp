@@ -1,11 +1,10 @@
-// The dump's buffer: whatever its size, the stream receives every text, number and
+// The dump's buffer: whatever its size, the receiver gets every text, number and
 // filled room in order.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "tools/jar32/output_buffer.h"
@@ -30,10 +29,10 @@ void PrintTo(const BufferCase& c, std::ostream* out) {
 
 class OutputBufferOfSize : public ::testing::TestWithParam<BufferCase> {};
 
-TEST_P(OutputBufferOfSize, TheStreamReceivesEverythingInOrder) {
+TEST_P(OutputBufferOfSize, TheReceiverGetsEverythingInOrder) {
     const std::string longText(100, 'x');
-    std::ostringstream stream;
-    jar::OutputBuffer buffer(stream, GetParam().bytes);
+    std::string received;
+    jar::OutputBuffer buffer([&](std::string_view text) { received += text; }, GetParam().bytes);
 
     buffer.Text("FILE=");
     buffer.Text(longText);
@@ -48,12 +47,12 @@ TEST_P(OutputBufferOfSize, TheStreamReceivesEverythingInOrder) {
     buffer.Decimal(1234567890);
     buffer.Flush();
 
-    EXPECT_EQ(stream.str(), "FILE=" + longText + "\n0 18446744073709551615<room>1234567890");
+    EXPECT_EQ(received, "FILE=" + longText + "\n0 18446744073709551615<room>1234567890");
 }
 
 TEST_P(OutputBufferOfSize, FlushingTwiceWritesNothingTwice) {
-    std::ostringstream stream;
-    jar::OutputBuffer buffer(stream, GetParam().bytes);
+    std::string received;
+    jar::OutputBuffer buffer([&](std::string_view text) { received += text; }, GetParam().bytes);
 
     buffer.Text("alpha");
     buffer.Flush();
@@ -61,7 +60,7 @@ TEST_P(OutputBufferOfSize, FlushingTwiceWritesNothingTwice) {
     buffer.Text("bravo");
     buffer.Flush();
 
-    EXPECT_EQ(stream.str(), "alphabravo");
+    EXPECT_EQ(received, "alphabravo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OutputBufferOfSize, ::testing::ValuesIn(kBufferSizes),
