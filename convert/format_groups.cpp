@@ -64,12 +64,12 @@ void ShowGroup(const FormatGroup& group, const AnsiString& format)
     group.directory->SetChecked(entry->SupportFlags.find('D') != AnsiString::npos);
 }
 
+}  // namespace
+
 AnsiString ReArjConfigPath(const TFormMain& form)
 {
     return form.edPath->Text() + "/ReArj.CFG";
 }
-
-}  // namespace
 
 void TFormMain::SaveSource()
 {

@@ -149,6 +149,9 @@ struct HeldFiles {
 };
 extern HeldFiles Held;
 
+// REARJ's configuration file in the folder "Path To ReArj" names.
+AnsiString ReArjConfigPath(const TFormMain& form);
+
 // The folder part of a file name, without the delimiter after it; empty for a
 // name without a folder.
 AnsiString FolderOf(const AnsiString& FileName);

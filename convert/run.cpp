@@ -5,6 +5,7 @@
 
 #include "convert/main.h"
 #include "platform/files.h"
+#include "common/save_failure.h"
 #include "common/start_failure.h"
 #include "platform/process.h"
 
@@ -98,6 +99,19 @@ void ReportRun(const platform::StartResult& result, bool visible)
                             "Convert Execution Terminated", MB_OK | MB_ICONWARNING);
 }
 
+// REARJ reads its commands from ReArj.CFG: when the window's commands could not be
+// saved there, the converter would work with the ones the file held before, so the
+// run stops and the person is told why.
+bool ReArjConfigSavedForRun(TFormMain& form)
+{
+    if (!form.Option("AutoSave").Checked() || form.SaveReArj() == 0 || !Held.reArjConfig) return true;
+    Application->MessageBox(ConfigurationNotSavedText(ReArjConfigPath(form)) +
+                                "\n\nREARJ was not started, so that it does not work with the commands the file "
+                                "held before.",
+                            "Convert Execution Error", MB_OK | MB_ICONSTOP);
+    return false;
+}
+
 }  // namespace
 
 void TFormMain::EnterReArjDirectory()
@@ -120,7 +134,7 @@ void TFormMain::ClickTarget(TObject*)
 
 void TFormMain::raARCDblClick(TObject*)
 {
-    if (Option("AutoSave").Checked()) SaveReArj();
+    if (!ReArjConfigSavedForRun(*this)) return;
     const AnsiString switches = GetSwitches();
     StatusBar->SetSimpleText(ProgramPiece(*this) + switches + " " + ArchivePiece(*this));
     StatusBar->Repaint();

@@ -88,6 +88,24 @@ TEST_P(SafeSave, TheFileMenusSavesSayTheyFailed)
     ExpectOldFilesAlone();
 }
 
+// REARJ would convert with the commands ReArj.CFG held before the window's.
+TEST_P(SafeSave, ARunWhoseReArjCfgCannotBeSavedStartsNoConverter)
+{
+    ASSERT_TRUE(Form().AutoSave->Checked());
+    Form().edArchive->SetText(In("Convert.CCF").string());
+    const std::string failed = "Cannot save the configuration to\n" + In("ReArj.CFG").string() +
+                               "\n\nREARJ was not started, so that it does not work with the commands the file "
+                               "held before.";
+    Script->AnswerBox(IDOK, failed);
+    Form().raZIP->UserClick();
+    Form().raZIP->UserDblClick();
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes()[0].caption, "Convert Execution Error");
+    EXPECT_EQ(Script->Boxes()[0].flags, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(Form().riLog->Text(), "");
+    ExpectOldFilesAlone();
+}
+
 INSTANTIATE_TEST_SUITE_P(Disks, SafeSave, ::testing::ValuesIn(keyvalue::testing::kFailingKinds),
                          keyvalue::testing::FailingKindName);
 
