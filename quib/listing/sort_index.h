@@ -1,8 +1,8 @@
 #pragma once
 // The index sort of the file grid: each item's key is computed once, and the sort
 // moves (key, item) pairs, packed side by side. A comparison reads the two pairs
-// alone, but for text keys whose first sixteen bytes are the same, which read their
-// texts (TextKey).
+// alone, but where a key's text lies outside it: TextKeys whose first sixteen bytes
+// are the same, and strings too long to be held inside the string object.
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -105,7 +105,7 @@ void PlaceItems(const KeyedItems<Key>& items, ItemSpan span, bool reversed, std:
 }
 
 // The items of the pairs in the order of their keys, or the reverse, sorted on
-// this task alone; items holds at least one pair.
+// this task alone.
 template <typename Key>
 std::vector<int> OrderOnOneTask(KeyedItems<Key>& items, bool reversed) {
     const int last = static_cast<int>(items.size()) - 1;
