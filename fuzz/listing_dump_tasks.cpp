@@ -1,7 +1,8 @@
 // The listing dump "Quib.DMP" from the bytes in memory, its lines cut into pieces
 // that the listing's own split reads on tasks at the same time, against the same
-// lines read line after line, at any text limit. Every task started costs a thread for each input,
-// which is why this split has a target of its own beside the reader's.
+// lines read line after line, at any text limit. Every task started costs a
+// thread for each input, which is why this split has a target of its own beside
+// the reader's.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
