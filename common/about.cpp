@@ -20,21 +20,21 @@ int FontPointsForWidth(int width)
 
 TFormAbout::TFormAbout(TComponent* Owner) : TForm(Owner)
 {
-    Field("imAboutNuvQuib", imAboutNuvQuib);
-    Field("laAboutQuibShadow", laAboutQuibShadow);
-    Field("laAboutQuib", laAboutQuib);
-    Field("laAboutTitleShadow", laAboutTitleShadow);
-    Field("laAboutTitle", laAboutTitle);
+    Fields(VCL_FIELD(imAboutNuvQuib),
+           VCL_FIELD(laAboutQuibShadow),
+           VCL_FIELD(laAboutQuib),
+           VCL_FIELD(laAboutTitleShadow),
+           VCL_FIELD(laAboutTitle));
 #ifdef ABOUT_BETA_LABELS
-    Field("laAboutBetaShadow", laAboutBetaShadow);
-    Field("laAboutBeta", laAboutBeta);
+    Fields(VCL_FIELD(laAboutBetaShadow),
+           VCL_FIELD(laAboutBeta));
 #endif
-    Field("laAboutCopyShadow", laAboutCopyShadow);
-    Field("laAboutCopy", laAboutCopy);
-    Field("laAboutInfoShadow", laAboutInfoShadow);
-    Field("laAboutInfo", laAboutInfo);
-    Field("laAboutNuvShadow", laAboutNuvShadow);
-    Field("laAboutNuv", laAboutNuv);
+    Fields(VCL_FIELD(laAboutCopyShadow),
+           VCL_FIELD(laAboutCopy),
+           VCL_FIELD(laAboutInfoShadow),
+           VCL_FIELD(laAboutInfo),
+           VCL_FIELD(laAboutNuvShadow),
+           VCL_FIELD(laAboutNuv));
     Handlers(VCL_HANDLER(FormCreate),
              VCL_HANDLER(FormKeyPress));
     LoadFromResource("TFORMABOUT");

@@ -16,11 +16,11 @@ constexpr int kSplashMilliseconds = 3000;
 
 TFormSplash::TFormSplash(TComponent* Owner) : TForm(Owner)
 {
-    Field("imSplashNuv", imSplashNuv);
-    Field("laSplashNuv", laSplashNuv);
-    Field("laSplashNuvShadow", laSplashNuvShadow);
-    Field("laSplashInfo", laSplashInfo);
-    Field("laSplashInfoShadow", laSplashInfoShadow);
+    Fields(VCL_FIELD(imSplashNuv),
+           VCL_FIELD(laSplashNuv),
+           VCL_FIELD(laSplashNuvShadow),
+           VCL_FIELD(laSplashInfo),
+           VCL_FIELD(laSplashInfoShadow));
     Handlers(VCL_HANDLER(FormCreate));
     LoadFromResource("TFORMSPLASH");
 }

@@ -2,13 +2,13 @@
 
 TCheckEditor::TCheckEditor(TComponent* owner) : TForm(owner)
 {
-    Field("clSample", clSample);
-    Field("edItem", edItem);
-    Field("biAdd", biAdd);
-    Field("biReplace", biReplace);
-    Field("biRemove", biRemove);
-    Field("biOK", biOK);
-    Field("biCancel", biCancel);
+    Fields(VCL_FIELD(clSample),
+           VCL_FIELD(edItem),
+           VCL_FIELD(biAdd),
+           VCL_FIELD(biReplace),
+           VCL_FIELD(biRemove),
+           VCL_FIELD(biOK),
+           VCL_FIELD(biCancel));
     Handlers(VCL_HANDLER(edItemKeyUp),
              VCL_HANDLER(clSampleClick),
              VCL_HANDLER(biAddClick),

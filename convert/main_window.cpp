@@ -17,7 +17,7 @@ TFormMain::TFormMain(TComponent* Owner) : TForm(Owner)
 
 void TFormMain::RegisterFields()
 {
-#define CONVERT_REGISTER_FIELD(Class, Name) Field(#Name, Name);
+#define CONVERT_REGISTER_FIELD(Class, Name) Fields(VCL_FIELD(Name));
     CONVERT_MAIN_CONTROLS(CONVERT_REGISTER_FIELD)
 #undef CONVERT_REGISTER_FIELD
 }

@@ -1,10 +1,10 @@
 #include "convert/rearj_config.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-constexpr int kBlockLinesAfterName = 3;
 constexpr std::size_t kVirusWordLength = 5;
 
 // A command line of a block: the program up to the first blank, the switches
@@ -16,6 +16,22 @@ void SplitCommand(const AnsiString& line, AnsiString& program, AnsiString& switc
     switches = blank == AnsiString::npos ? "" : line.substr(blank + 1);
 }
 
+void ReadAddLine(Switches& entry, const AnsiString& line) { SplitCommand(line, entry.AddPath, entry.AddSwitch); }
+
+void ReadExtractLine(Switches& entry, const AnsiString& line)
+{
+    SplitCommand(line, entry.ExtractPath, entry.ExtractSwitch);
+}
+
+void ReadSupportLine(Switches& entry, const AnsiString& line) { entry.SupportFlags = AnsiUpperCase(line); }
+
+// The lines of a block after the format's name, in their order, each trimmed.
+constexpr void (*kBlockLines[])(Switches& entry, const AnsiString& line) = {
+    ReadAddLine,
+    ReadExtractLine,
+    ReadSupportLine,
+};
+
 AnsiString BlockText(const AnsiString& name, const Switches& entry)
 {
     return name + "\n " + entry.AddPath + " " + entry.AddSwitch + "\n " + entry.ExtractPath + " " +
@@ -26,7 +42,7 @@ AnsiString BlockText(const AnsiString& name, const Switches& entry)
 
 void ReArjConfigReader::Feed(const std::string& line)
 {
-    if (blockLine_ > 0) {
+    if (blockLine_) {
         FeedBlockLine(line);
         return;
     }
@@ -39,23 +55,14 @@ void ReArjConfigReader::Feed(const std::string& line)
     const int slot = FormatIndex(Trim(upper));
     if (slot < 0 || slot >= NamedFormatCount) return;
     entry_ = slot;
-    blockLine_ = kBlockLinesAfterName;
+    blockLine_ = 0;
 }
 
-// The three lines after a format name belong to its block whatever they hold.
+// The lines after a format name belong to its block whatever they hold.
 void ReArjConfigReader::FeedBlockLine(const std::string& line)
 {
-    Switches& entry = table_[entry_];
-    switch (blockLine_--) {
-    case 3:
-        SplitCommand(Trim(line), entry.AddPath, entry.AddSwitch);
-        break;
-    case 2:
-        SplitCommand(Trim(line), entry.ExtractPath, entry.ExtractSwitch);
-        break;
-    default:
-        entry.SupportFlags = AnsiUpperCase(Trim(line));
-    }
+    kBlockLines[*blockLine_](table_[entry_], Trim(line));
+    if (++*blockLine_ == std::size(kBlockLines)) blockLine_.reset();
 }
 
 std::string ReArjConfigText(const FormatTable& table, const AnsiString& external)

@@ -3,6 +3,7 @@
 // external command, then a block of four lines for each configured format: its
 // name; a blank, the add program, a blank, its switches; the same for extracting;
 // a blank and the support flags.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,8 @@ private:
     void FeedBlockLine(const std::string& line);
 
     FormatTable& table_;
-    int entry_ = -1;      // the entry whose block is being read
-    int blockLine_ = 0;   // lines of that block read so far, after its name
+    int entry_ = -1;                        // the entry whose block is being read
+    std::optional<std::size_t> blockLine_;  // the next line of that block after its name
     std::optional<AnsiString> external_;
 };
 

@@ -1,7 +1,9 @@
 // The listing dump "Quib.DMP" as the window reads it after JAR32 listed an archive,
 // from the bytes in memory and on this thread alone: line after line, in small
 // blocks, and cut at FILE lines into pieces that readers of their own read apart,
-// joined as the listing's tasks join them. Each must give the same listing.
+// joined as the listing's tasks join them. Each must give the same listing, at any
+// text limit.
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -84,12 +86,19 @@ void PiecesApart(ListingDumpReader& listing, std::span<const char> lines)
 
 }  // namespace
 
+// Each read at the listing's own text limit, and at one that the texts meet partway,
+// where a piece may find no room left for its texts.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view dump(reinterpret_cast<const char*>(data), size);
     const std::size_t oneBlock = size + 1;
-    const fuzz::Outcome lineAfterLine = fuzz::ReadDump(dump, oneBlock, LineAfterLine);
-    if (fuzz::ReadDump(dump, kSmallBlock, LineAfterLine) != lineAfterLine) std::abort();
-    if (fuzz::ReadDump(dump, oneBlock, PiecesApart) != lineAfterLine) std::abort();
+    const auto expectReadsAlike = [&](const fuzz::Outcome& lineAfterLine, std::uint64_t textLimit) {
+        if (fuzz::ReadDump(dump, kSmallBlock, LineAfterLine, textLimit) != lineAfterLine) std::abort();
+        if (fuzz::ReadDump(dump, oneBlock, PiecesApart, textLimit) != lineAfterLine) std::abort();
+    };
+    const fuzz::Outcome whole = fuzz::ReadDump(dump, oneBlock, LineAfterLine);
+    expectReadsAlike(whole, kTextLimit);
+    const std::uint64_t partway = fuzz::PartwayTextLimit(whole);
+    expectReadsAlike(fuzz::ReadDump(dump, oneBlock, LineAfterLine, partway), partway);
     return 0;
 }

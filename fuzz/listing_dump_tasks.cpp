@@ -1,7 +1,9 @@
 // The listing dump "Quib.DMP" from the bytes in memory, its lines cut into pieces
 // that the listing's own split reads on tasks at the same time, against the same
-// lines read line after line. Every task started costs a thread for each input,
-// which is why this split has a target of its own beside the reader's.
+// lines read line after line, at any text limit. Every task started costs a
+// thread for each input, which is why this split has a target of its own beside
+// the reader's.
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -24,6 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto split = [&onTasks](ListingDumpReader& listing, std::span<const char> lines) {
         ReadLinesInPieces(listing, lines, onTasks);
     };
-    if (fuzz::ReadDump(dump, oneBlock, split) != fuzz::ReadDump(dump, oneBlock, fuzz::LineAfterLine)) std::abort();
+    const fuzz::Outcome whole = fuzz::ReadDump(dump, oneBlock, fuzz::LineAfterLine);
+    if (fuzz::ReadDump(dump, oneBlock, split) != whole) std::abort();
+    // A text limit the texts meet partway, where a piece may find no room left for
+    // its texts.
+    const std::uint64_t partway = fuzz::PartwayTextLimit(whole);
+    if (fuzz::ReadDump(dump, oneBlock, split, partway) != fuzz::ReadDump(dump, oneBlock, fuzz::LineAfterLine, partway)) {
+        std::abort();
+    }
     return 0;
 }

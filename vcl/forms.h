@@ -87,12 +87,13 @@ public:
     TNotifyEvent OnShow;
     TCloseEvent OnClose;
 
-    // Published fields and handlers, by name, for the form reader.
-    template <class T>
-    void Field(const std::string& name, T*& slot);
-    template <class F, class... A>
-    void Handler(const std::string& name, void (F::*method)(A...));
-    // Publishes a form's handler table, one VCL_HANDLER row per method.
+    // Publish a form's fields and handlers by name, for the form reader: one
+    // VCL_FIELD row per field and one VCL_HANDLER row per method.
+    template <class... Rows>
+    void Fields(const Rows&... rows)
+    {
+        (Field(rows.first, *rows.second), ...);
+    }
     template <class... Rows>
     void Handlers(const Rows&... rows)
     {
@@ -110,6 +111,10 @@ protected:
 private:
     friend class TApplication;
     friend class TWinControl;
+    template <class T>
+    void Field(const std::string& name, T*& slot);
+    template <class F, class... A>
+    void Handler(const std::string& name, void (F::*method)(A...));
     void ApplyPosition();
     void FireCreate();
 
@@ -143,9 +148,10 @@ void TForm::Field(const std::string& name, T*& slot)
     };
 }
 
-// One row of a form's handler table, written inside the form's own member: the
-// method published under its own name, so that the name a form text binds and the
-// method's name cannot drift apart.
+// One row of a form's field or handler table, written inside the form's own
+// member: the field or method published under its own name, so that the name a
+// form text binds and the member's name cannot drift apart.
+#define VCL_FIELD(field) std::pair{#field, &field}
 #define VCL_HANDLER(method) std::pair{#method, &std::remove_cvref_t<decltype(*this)>::method}
 
 template <class F, class... A>

@@ -17,7 +17,7 @@ public:
     explicit TListForm(const std::string& text) : TForm(nullptr)
     {
         RegisterControlClasses();
-        Field("clList", clList);
+        Fields(VCL_FIELD(clList));
         vcl::ReadForm(*this, text);
     }
     std::string ClassName() const override { return "TListForm"; }

@@ -20,11 +20,11 @@ public:
     explicit TEditsForm(const std::string& text) : TForm(nullptr)
     {
         RegisterControlClasses();
-        Field("loStored", loStored);
-        Field("loTextOnly", loTextOnly);
-        Field("ceStored", ceStored);
-        Field("seStored", seStored);
-        Field("dtStored", dtStored);
+        Fields(VCL_FIELD(loStored),
+               VCL_FIELD(loTextOnly),
+               VCL_FIELD(ceStored),
+               VCL_FIELD(seStored),
+               VCL_FIELD(dtStored));
         vcl::ReadForm(*this, text);
     }
     std::string ClassName() const override { return "TEditsForm"; }

@@ -14,7 +14,7 @@ namespace {
 
 Outcome Summary(ArchiveListing&& listing, const FileEntryList& entries)
 {
-    Outcome outcome{std::move(listing.chapters), {}};
+    Outcome outcome{std::move(listing.chapters), {}, entries.Files()->pool.Held()};
     listing.chapters.clear();
     std::vector<std::string>& texts = outcome.texts;
     texts = ListingTexts(listing, FileEntryList{});
@@ -54,9 +54,9 @@ void LineAfterLine(ListingDumpReader& listing, std::span<const char> lines)
     ReadsOfLines(lines, [&listing](std::string_view line) { listing.FeedLine(line); });
 }
 
-Outcome ReadDump(std::string_view dump, std::size_t blockSize, const LinesRead& linesRead)
+Outcome ReadDump(std::string_view dump, std::size_t blockSize, const LinesRead& linesRead, std::uint64_t textLimit)
 {
-    FileEntryList entries;
+    FileEntryList entries(textLimit);
     ListingDumpReader reader(entries);
     std::size_t offset = 0;
     try {

@@ -30,11 +30,11 @@ bool IsFolderToEnter(const AnsiString& folder, const platform::DirEntry& entry)
 
 TFormSearch::TFormSearch(TComponent* Owner) : TForm(Owner)
 {
-    Field("Label1", Label1);
-    Field("GroupBox1", GroupBox1);
-    Field("laSearch", laSearch);
-    Field("buSearch", buSearch);
-    Field("buContinue", buContinue);
+    Fields(VCL_FIELD(Label1),
+           VCL_FIELD(GroupBox1),
+           VCL_FIELD(laSearch),
+           VCL_FIELD(buSearch),
+           VCL_FIELD(buContinue));
     Handlers(VCL_HANDLER(buSearchClick));
     LoadFromResource("TFORMSEARCH");
 }

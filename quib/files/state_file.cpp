@@ -22,7 +22,7 @@ using Rule = keyvalue::KeyRule<F>;
 
 constexpr int kCannotOpen = 1;
 constexpr int kChapterColumns = 4;
-constexpr int kFileColumns = 7;
+constexpr int kFileColumns = kFileColumnCount;
 // The keys that name a column of a grid by the one character after them.
 constexpr const char* kChapterWidth = "ChapterWidth";
 constexpr const char* kFileWidth = "FileWidth";

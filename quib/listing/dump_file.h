@@ -20,10 +20,9 @@ inline constexpr std::size_t kFirstBlockPerTask = std::size_t{1} << 20;
 // fresh process also maps in once. Several start from kFirstBlockPerTask per task,
 // so that a dump of a few blocks does not make the tasks map in and fill the
 // largest block first.
-// Several tasks cost the read a part that one does not (the larger blocks and
-// each piece's own files are fresh memory, whose pages a fresh process takes one
-// fault at a time), and only a dump large for their number repays it: one below
-// kSeveralTasksScale / tasks² bytes is read on one task.
+// A dump below kSeveralTasksScale / tasks² bytes is read on one task: several
+// need memory that one does not (the larger blocks and each piece's own files,
+// fresh pages that a fresh process takes one fault at a time).
 inline constexpr std::uint64_t kSeveralTasksScale = std::uint64_t{192} << 20;
 DumpSplit DumpSplitFor(std::uint64_t dumpSize, int tasks);
 
@@ -33,7 +32,7 @@ DumpSplit DumpSplitFor(std::uint64_t dumpSize, int tasks);
 // A bad integer, a chapter number past the highest a listing takes, or a lack of
 // memory stops the reading at its line: the listing then holds what was read so
 // far and the message in its error, and no chapter is marked.
-// Read on as many tasks as the machine gives the program and the dump's size repays.
+// Read on as many tasks as TaskCount gives and the dump's size calls for.
 std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryList& fileEntries);
 // The same, split as given.
 std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryList& fileEntries,

@@ -48,8 +48,7 @@ private:
 // A byte upper-cased by the ASCII rules: 'a' to 'z' become 'A' to 'Z'.
 inline char AsciiUpperCase(char c) { return static_cast<unsigned char>(c - 'a') < 26 ? static_cast<char>(c - ('a' - 'A')) : c; }
 
-// Whether the size bytes at a and at b are the same, read in words, which for the
-// short keys of the dump costs less than a call.
+// Whether the size bytes at a and at b are the same, read in words.
 inline bool SameBytes(const char* a, const char* b, std::size_t size) {
     const auto same = [a, b]<typename Word>(Word, std::size_t at) {
         Word x;

@@ -9,8 +9,8 @@
 #include "quib/listing/sort_index.h"
 #include "vcl/grids.h"
 
-// SortColumn before any sort was chosen.
-inline constexpr int kNoSortColumn = 8;
+// SortColumn before any sort was chosen, past every column: 8 of seven columns.
+inline constexpr int kNoSortColumn = kFileColumnCount + 1;
 
 // The sort state of the file grid.
 struct FileSortState {

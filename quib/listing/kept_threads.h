@@ -1,7 +1,7 @@
 #pragma once
 // Threads kept between the calls that run tasks on them: a listing's work comes in
-// many small calls (a block of the dump, a run of rows), and starting a thread for
-// each would cost more than the work.
+// many small calls (a block of the dump, a run of rows), which find their threads
+// waiting instead of starting them anew.
 #include <condition_variable>
 #include <exception>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "quib/listing/parallel_tasks.h"
 
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <exception>
@@ -22,6 +23,11 @@ int UsableCpus() {
     return static_cast<int>(std::thread::hardware_concurrency());
 }
 
+bool AddressSpaceLimited() {
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
 void RunHere(const std::function<void(int)>& task, int index, std::exception_ptr& failure) {
     try {
         task(index);
@@ -32,7 +38,7 @@ void RunHere(const std::function<void(int)>& task, int index, std::exception_ptr
 
 }  // namespace
 
-int TaskCount() { return std::clamp(UsableCpus(), 1, kMaxTasks); }
+int TaskCount() { return AddressSpaceLimited() ? 1 : std::clamp(UsableCpus(), 1, kMaxTasks); }
 
 int TasksFor(std::size_t amount, std::size_t perTask, int tasks) {
     const auto most = static_cast<std::size_t>(std::max(tasks, 1));

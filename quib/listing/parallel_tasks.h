@@ -8,7 +8,10 @@
 #include <functional>
 
 // How many tasks the listing's work is worth splitting into: the cores the process
-// may run on, at most 8.
+// may run on, at most 8; one under a limit on the process's address space. Each
+// worker task costs address space that one task does not (its thread's stack, and
+// the heap the C library makes for each thread and keeps once the thread ended),
+// which under a limit would leave the listing less room than one task has.
 int TaskCount();
 
 // The tasks worth starting for an amount of work, each worth at least perTask of

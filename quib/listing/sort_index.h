@@ -1,7 +1,8 @@
 #pragma once
 // The index sort of the file grid: each item's key is computed once, and the sort
-// moves (key, item) pairs, packed side by side, so that a comparison reads no
-// memory outside the array being sorted.
+// moves (key, item) pairs, packed side by side. A comparison reads the two pairs
+// alone, but where a key's text lies outside it: TextKeys whose first sixteen bytes
+// are the same, and strings too long to be held inside the string object.
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -103,15 +104,22 @@ void PlaceItems(const KeyedItems<Key>& items, ItemSpan span, bool reversed, std:
     }
 }
 
+// The items of the pairs in the order of their keys, or the reverse, sorted on
+// this task alone.
+template <typename Key>
+std::vector<int> OrderOnOneTask(KeyedItems<Key>& items, bool reversed) {
+    const int last = static_cast<int>(items.size()) - 1;
+    QuickSortIndex(items, 0, last);
+    std::vector<int> order(items.size());
+    PlaceItems(items, {0, last}, reversed, order);
+    return order;
+}
+
 // The permutation that orders the keys ascending; keys holds at least one key.
 template <typename Key>
 std::vector<int> SortIndex(const std::vector<Key>& keys) {
     KeyedItems<Key> items;
     items.reserve(keys.size());
     for (const Key& key : keys) items.push_back({key, static_cast<int>(items.size())});
-    const int last = static_cast<int>(items.size()) - 1;
-    QuickSortIndex(items, 0, last);
-    std::vector<int> order(items.size());
-    PlaceItems(items, {0, last}, false, order);
-    return order;
+    return OrderOnOneTask(items, false);
 }

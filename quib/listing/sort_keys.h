@@ -1,6 +1,7 @@
 #pragma once
 // The sort key of each file grid column, read from the cell texts as they stand.
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "quib/listing/archive_listing.h"
@@ -15,9 +16,10 @@ enum class SortKey {
 
 // By file grid column: "Filename", "Size", "Flags", "Modified", "Created",
 // "Accessed", "Chapter". All rows of one chapter carry the same chapter number.
-inline constexpr SortKey kColumnSortKeys[kFileColumnCount] = {
+inline constexpr SortKey kColumnSortKeys[] = {
     SortKey::Text, SortKey::Size, SortKey::Text, SortKey::DateTime, SortKey::DateTime, SortKey::DateTime, SortKey::None,
 };
+static_assert(std::size(kColumnSortKeys) == kFileColumnCount, "every file grid column has its sort key");
 
 // A grid date-time "YYYY-MM-DD - HH:MM:SS" as days since the epoch: year, month
 // and day from characters 1-4, 6-7 and 9-10, hour, minute and second from 14-15,

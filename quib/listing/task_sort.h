@@ -7,8 +7,8 @@
 #include "quib/listing/sort_index.h"
 #include "quib/listing/sort_parts.h"
 
-// Items worth a task of their own: fewer are sorted sooner on one task than
-// shared out, and a plain pass over fewer goes sooner run by run on one.
+// The items a task of the sort takes at least, and a task of a plain pass over
+// the rows.
 inline constexpr int kRowsPerTask = 8192;
 inline constexpr int kRowsPerRun = 16384;
 
@@ -37,8 +37,8 @@ void SortPart(KeyedItems<Key>& items, ItemSpan part, int partItems, bool reverse
     parts.Finish(split.lower, split.upper);
 }
 
-// QuickSortIndex over all items, on up to tasks tasks, in the very same order: the
-// parts of a partition are disjoint, and each is sorted as the one task would.
+// OrderOnOneTask on up to tasks tasks, in the very same order: the parts of a
+// partition are disjoint, and each is sorted as the one task would.
 // Returns the items in the order of their keys, or the reverse, each task placing
 // those of the parts it has sorted, and those a partition left in their final
 // place. Parts the tasks could not hand back, for want of memory, are sorted here
@@ -46,14 +46,10 @@ void SortPart(KeyedItems<Key>& items, ItemSpan part, int partItems, bool reverse
 // raised again once every task has ended.
 template <typename Key>
 std::vector<int> SortedOrder(KeyedItems<Key>& items, bool reversed, int tasks) {
+    tasks = TasksFor(items.size(), kRowsPerTask, tasks);
+    if (tasks == 1) return OrderOnOneTask(items, reversed);
     const int count = static_cast<int>(items.size());
     std::vector<int> order(items.size());
-    tasks = TasksFor(items.size(), kRowsPerTask, tasks);
-    if (tasks == 1) {
-        QuickSortIndex(items, 0, count - 1);
-        PlaceItems(items, {0, count - 1}, reversed, order);
-        return order;
-    }
     const int partItems = count / (tasks * kPartsPerTask);
     SortParts parts({0, count - 1}, tasks);
     RunTasks(tasks, [&](int) {

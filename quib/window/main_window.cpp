@@ -30,7 +30,7 @@ TFormMain::TFormMain(TComponent* Owner) : TForm(Owner)
 
 void TFormMain::RegisterFields()
 {
-#define QUIB_REGISTER_FIELD(Class, Name) Field(#Name, Name);
+#define QUIB_REGISTER_FIELD(Class, Name) Fields(VCL_FIELD(Name));
     QUIB_MAIN_CONTROLS(QUIB_REGISTER_FIELD)
 #undef QUIB_REGISTER_FIELD
 }

@@ -47,8 +47,8 @@ class TFixtureForm : public TForm {
 public:
     explicit TFixtureForm(TComponent* owner, const std::string& text) : TForm(owner)
     {
-        Field("box", box);
-        Field("panel", panel);
+        Fields(VCL_FIELD(box),
+               VCL_FIELD(panel));
         Handlers(VCL_HANDLER(boxClick), VCL_HANDLER(formCreate), VCL_HANDLER(keyUp));
         vcl::RegisterFormResource("TFIXTUREFORM", text.c_str());
         text_ = text;

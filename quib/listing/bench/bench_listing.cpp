@@ -75,10 +75,12 @@ struct Listing {
 
 int Files(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
+// The dump is written before the timing starts.
 void ReadDump(benchmark::State& state) {
+    const AnsiString& path = DumpPath(Files(state));
     FileEntryList fileEntries;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadListingDump(DumpPath(Files(state)), fileEntries));
+        benchmark::DoNotOptimize(ReadListingDump(path, fileEntries));
     }
     state.SetComplexityN(state.range(0));
 }
@@ -121,19 +123,19 @@ void Fresh(benchmark::State& state, Prepare prepare, Work work) {
 }
 
 void ColdRead(benchmark::State& state) {
-    DumpPath(Files(state));
+    const AnsiString& path = DumpPath(Files(state));
     FileEntryList fileEntries;
-    Fresh(state, [] {}, [&] { ReadListingDump(DumpPath(Files(state)), fileEntries); });
+    Fresh(state, [] {}, [&] { ReadListingDump(path, fileEntries); });
 }
 
 // Quib's own part of a listing but the painting: the dump read, the grid filled.
 void ColdReadAndFill(benchmark::State& state) {
-    DumpPath(Files(state));
+    const AnsiString& path = DumpPath(Files(state));
     TStringGrid grid(nullptr);
     ShapeAsFileGrid(grid);
     FileEntryList fileEntries;
     Fresh(state, [] {}, [&] {
-        ReadListingDump(DumpPath(Files(state)), fileEntries);
+        ReadListingDump(path, fileEntries);
         FillChapterFiles(grid, fileEntries, 1);
     });
 }

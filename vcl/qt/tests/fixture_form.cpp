@@ -12,57 +12,57 @@ std::string NameOf(TObject* sender)
 
 TFixtureForm::TFixtureForm(TComponent* owner) : TForm(owner)
 {
-    Field("paTop", paTop);
-    Field("laName", laName);
-    Field("edName", edName);
-    Field("edSecret", edSecret);
-    Field("book", book);
-    Field("taFirst", taFirst);
-    Field("taSecond", taSecond);
-    Field("grChoice", grChoice);
-    Field("raOne", raOne);
-    Field("raTwo", raTwo);
-    Field("cbVerbose", cbVerbose);
-    Field("buRun", buRun);
-    Field("btOk", btOk);
-    Field("laLogo", laLogo);
-    Field("edCount", edCount);
-    Field("udCount", udCount);
-    Field("reLog", reLog);
-    Field("dtDay", dtDay);
-    Field("taThird", taThird);
-    Field("hcFile", hcFile);
-    Field("sgFile", sgFile);
-    Field("lbNames", lbNames);
-    Field("clTypes", clTypes);
-    Field("taFourth", taFourth);
-    Field("paSide", paSide);
-    Field("shLogo", shLogo);
-    Field("spSide", spSide);
-    Field("imPicture", imPicture);
-    Field("dlFolders", dlFolders);
-    Field("StatusBar1", StatusBar1);
-    Field("MainMenu", MainMenu);
-    Field("Open1", Open1);
-    Field("PopupPanel", PopupPanel);
-    Field("Clear1", Clear1);
-    Handler("FormResize", &TFixtureForm::FormResize);
-    Handler("laNameClick", &TFixtureForm::laNameClick);
-    Handler("laNameDblClick", &TFixtureForm::laNameDblClick);
-    Handler("edNameChange", &TFixtureForm::edNameChange);
-    Handler("edNameKeyUp", &TFixtureForm::edNameKeyUp);
-    Handler("bookChange", &TFixtureForm::bookChange);
-    Handler("raClick", &TFixtureForm::raClick);
-    Handler("raDblClick", &TFixtureForm::raDblClick);
-    Handler("cbVerboseClick", &TFixtureForm::cbVerboseClick);
-    Handler("buRunClick", &TFixtureForm::buRunClick);
-    Handler("Open1Click", &TFixtureForm::Open1Click);
-    Handler("PopupPanelPopup", &TFixtureForm::PopupPanelPopup);
-    Handler("Clear1Click", &TFixtureForm::Clear1Click);
-    Handler("dtDayChange", &TFixtureForm::dtDayChange);
-    Handler("hcFileSectionClick", &TFixtureForm::hcFileSectionClick);
-    Handler("sgFileClick", &TFixtureForm::sgFileClick);
-    Handler("lbNamesClick", &TFixtureForm::lbNamesClick);
+    Fields(VCL_FIELD(paTop),
+           VCL_FIELD(laName),
+           VCL_FIELD(edName),
+           VCL_FIELD(edSecret),
+           VCL_FIELD(book),
+           VCL_FIELD(taFirst),
+           VCL_FIELD(taSecond),
+           VCL_FIELD(grChoice),
+           VCL_FIELD(raOne),
+           VCL_FIELD(raTwo),
+           VCL_FIELD(cbVerbose),
+           VCL_FIELD(buRun),
+           VCL_FIELD(btOk),
+           VCL_FIELD(laLogo),
+           VCL_FIELD(edCount),
+           VCL_FIELD(udCount),
+           VCL_FIELD(reLog),
+           VCL_FIELD(dtDay),
+           VCL_FIELD(taThird),
+           VCL_FIELD(hcFile),
+           VCL_FIELD(sgFile),
+           VCL_FIELD(lbNames),
+           VCL_FIELD(clTypes),
+           VCL_FIELD(taFourth),
+           VCL_FIELD(paSide),
+           VCL_FIELD(shLogo),
+           VCL_FIELD(spSide),
+           VCL_FIELD(imPicture),
+           VCL_FIELD(dlFolders),
+           VCL_FIELD(StatusBar1),
+           VCL_FIELD(MainMenu),
+           VCL_FIELD(Open1),
+           VCL_FIELD(PopupPanel),
+           VCL_FIELD(Clear1));
+    Handlers(VCL_HANDLER(FormResize),
+             VCL_HANDLER(laNameClick),
+             VCL_HANDLER(laNameDblClick),
+             VCL_HANDLER(edNameChange),
+             VCL_HANDLER(edNameKeyUp),
+             VCL_HANDLER(bookChange),
+             VCL_HANDLER(raClick),
+             VCL_HANDLER(raDblClick),
+             VCL_HANDLER(cbVerboseClick),
+             VCL_HANDLER(buRunClick),
+             VCL_HANDLER(Open1Click),
+             VCL_HANDLER(PopupPanelPopup),
+             VCL_HANDLER(Clear1Click),
+             VCL_HANDLER(dtDayChange),
+             VCL_HANDLER(hcFileSectionClick),
+             VCL_HANDLER(sgFileClick),
+             VCL_HANDLER(lbNamesClick));
     LoadFromResource("TFIXTUREFORM");
     sgFile->SetRowCells(0, {"Name", "Size"});
     sgFile->SetRowCells(1, {"a.txt", "10"});

@@ -16,10 +16,10 @@ class TKeyForm : public TForm {
 public:
     explicit TKeyForm(TComponent* owner) : TForm(owner)
     {
-        Field("laTitle", laTitle);
-        Handler("FormKeyDown", &TKeyForm::FormKeyDown);
-        Handler("FormKeyPress", &TKeyForm::FormKeyPress);
-        Handler("FormKeyUp", &TKeyForm::FormKeyUp);
+        Fields(VCL_FIELD(laTitle));
+        Handlers(VCL_HANDLER(FormKeyDown),
+                 VCL_HANDLER(FormKeyPress),
+                 VCL_HANDLER(FormKeyUp));
         LoadFromResource("TKEYFORM");
     }
     std::string ClassName() const override { return "TKeyForm"; }
