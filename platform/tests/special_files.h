@@ -19,6 +19,14 @@
 
 namespace special_files {
 
+// The permission bits of the name itself, a link not followed.
+inline mode_t ModeOf(const std::filesystem::path& path)
+{
+    struct stat info {};
+    lstat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
 inline void MakeFifo(const std::filesystem::path& path) { mkfifo(path.c_str(), 0644); }
 
 // A socket's file stays after its socket is closed; no one listens on it then.

@@ -17,12 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-mode_t ModeOf(const std::string& path) {
-    struct stat info {};
-    lstat(path.c_str(), &info);
-    return info.st_mode & 07777;
-}
-
 // The names in the folder and in each folder below it, links not followed.
 std::size_t EntryCount(const std::string& folder) {
     std::size_t count = 0;
@@ -58,7 +52,7 @@ TEST_P(SavedMode, IsTheOldFilesOrThatOfAPlainCreate) {
     const platform::SaveResult result = platform::SaveWholeFile(path, "new");
     umask(saved);
     EXPECT_EQ(result, platform::SaveResult::Saved);
-    EXPECT_EQ(ModeOf(path), GetParam().expected);
+    EXPECT_EQ(special_files::ModeOf(path), GetParam().expected);
     EXPECT_EQ(ReadText(path), "new");
     EXPECT_EQ(EntryCount(folder.path()), 1u);
 }

@@ -8,6 +8,7 @@
 #include "quib/commands/command_table.h"
 #include "quib/files/config_file_colours.h"
 #include "quib/switches/password_items.h"
+#include "quib/switches/quoted_search.h"
 #include "common/keyvalue/key_rules.h"
 #include "common/keyvalue/key_table.h"
 #include "vcl/comctrls.h"
@@ -134,16 +135,10 @@ std::string CommandLines()
 std::string SwitchText(const std::string& written)
 {
     std::string text;
-    bool quoted = false;
-    std::size_t start = 0;
-    for (std::size_t end = 0; end <= written.size(); ++end) {
-        if (end < written.size() && written[end] != '"') continue;
+    ForEachQuotedStretch(written, [&](std::size_t start, std::size_t end, bool quoted) {
         const std::string piece = written.substr(start, end - start);
         text += quoted ? piece : AnsiLowerCase(piece);
-        if (end < written.size()) text += '"';
-        quoted = !quoted;
-        start = end + 1;
-    }
+    });
     return text + " ";
 }
 

@@ -143,6 +143,8 @@ TEST_F(HandWrittenFile, SwitchSetsGoToTheCommandOfTheirLetterInLowerCase)
 {
     // Upper-case switch text is read in lower case; a quoted name keeps its case.
     EXPECT_EQ(SwitchSets[7], "-y -o\"/Out/Dir\" ");
+    // A hand-written \" stands inside its quoted value, as JAR32 reads it.
+    EXPECT_EQ(SwitchSets[12], "-o\"My\\\"Dir\" -y ");
     // The last line has no line break and is read all the same.
     EXPECT_EQ(SwitchSets[6], "-jt ");
     // No command has the word "test"; the commented example line and the

@@ -201,17 +201,11 @@ protected:
 // paired and so takes none of its characters for command syntax.
 TEST_P(TrickyPasswordRuns, Jar32GetsItWholeWhileTheStatusBarMasksIt)
 {
-    ForceJar32Exit(1);
-    for (const bool visible : {false, true}) {
-        SCOPED_TRACE(visible ? "through the interpreter" : "waited for");
-        std::filesystem::remove(Jar32LogFile());
-        Form().ViewOutput->SetChecked(visible);
-        if (!visible) Script->AnswerBox(IDOK);
-        Form().buGoClick(Form().raCommandAddFile);
+    RunAddWaitedAndVisible([&] {
         ASSERT_EQ(Jar32Starts().size(), 1u);
         EXPECT_TRUE(Jar32Starts().front().ends_with("\t-y\t" + Logged() + "\t-va")) << Jar32Starts().front();
         EXPECT_TRUE(StatusBar().ends_with(" -y " + Masked() + "-va ")) << StatusBar();
-    }
+    });
 }
 
 TEST_P(TrickyPasswordRuns, ComingBackToTheCommandBringsItBackWithoutABox)

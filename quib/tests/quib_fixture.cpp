@@ -48,3 +48,16 @@ void QuibEnvironment::ForceJar32Exit(int code)
 {
     platform::SetEnv("JAR32_STANDIN_EXIT", std::to_string(code));
 }
+
+void QuibForm::RunAddWaitedAndVisible(const std::function<void()>& check)
+{
+    ForceJar32Exit(1);
+    for (const bool visible : {false, true}) {
+        SCOPED_TRACE(visible ? "through the interpreter" : "waited for");
+        std::filesystem::remove(Jar32LogFile());
+        Form().ViewOutput->SetChecked(visible);
+        if (!visible) Script->AnswerBox(IDOK);
+        Form().buGoClick(Form().raCommandAddFile);
+        check();
+    }
+}

@@ -3,6 +3,7 @@
 // JAR32 stand-in logging its starts into the program directory and none of the
 // variables its runs read.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,4 +34,7 @@ protected:
     QuibForm() { CreateMainForm(); }
     ~QuibForm() override { FreeMainForm(); }
     TFormMain& Form() const { return *FormMain; }
+    // Add runs once waited for and once through the interpreter, JAR32 ending with 1
+    // so that no listing follows; `check` looks at each run.
+    void RunAddWaitedAndVisible(const std::function<void()>& check);
 };

@@ -87,19 +87,13 @@ TEST_P(QuotedValues, TheSwitchTextHoldsTheValueInTheFormJar32ReadsWhole)
 // Waited for, and through the interpreter, which sees the value's quotes paired.
 TEST_P(QuotedValues, Jar32GetsTheValueAndThePasswordAsWordsOfTheirOwn)
 {
-    ForceJar32Exit(1);
     Form().chSaveConfig->SetChecked(true);
-    for (const bool visible : {false, true}) {
-        SCOPED_TRACE(visible ? "through the interpreter" : "waited for");
-        std::filesystem::remove(Jar32LogFile());
-        Form().ViewOutput->SetChecked(visible);
-        if (!visible) Script->AnswerBox(IDOK);
-        Form().buGoClick(Form().raCommandAddFile);
+    RunAddWaitedAndVisible([&] {
         ASSERT_EQ(Jar32Starts().size(), 1u);
         EXPECT_TRUE(Jar32Starts().front().ends_with(Words())) << Jar32Starts().front();
         EXPECT_TRUE(StatusBar().ends_with(Shown())) << StatusBar();
         EXPECT_EQ(FileText(ConfigFileName).find("SECRET"), std::string::npos);
-    }
+    });
 }
 
 TEST_P(QuotedValues, ComingBackToTheCommandBringsItBackWithoutABox)

@@ -12,12 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-mode_t ModeOf(const fs::path& path) {
-    struct stat info {};
-    lstat(path.c_str(), &info);
-    return info.st_mode & 07777;
-}
-
 TEST_F(ArchiverTest, AnUpdatedArchiveKeepsItsMode) {
     WriteFile("s.txt", "s");
     WriteFile("t.txt", "t");
@@ -26,7 +20,7 @@ TEST_F(ArchiverTest, AnUpdatedArchiveKeepsItsMode) {
 
     ASSERT_EQ(Jar({"a", "priv.j", "t.txt"}).code, 0);
 
-    EXPECT_EQ(ModeOf(Path("priv.j")), 0600u);
+    EXPECT_EQ(special_files::ModeOf(Path("priv.j")), 0600u);
 }
 
 TEST_F(ArchiverTest, AnArchiveNamedThroughALinkIsRewrittenWhereTheLinkLeads) {
