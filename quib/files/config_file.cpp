@@ -128,15 +128,17 @@ std::string CommandLines()
     return text;
 }
 
-// Switch letters are lower case; a quoted value is a name and keeps its case.
+// Switch letters are lower case; a quoted value is a name and a password is a
+// secret, and both keep their case.
 // The blank that ends the last switch was trimmed off with the value; it is put
 // back, so that a set read from the file equals the set the panels give and
 // does not count as changed.
 std::string SwitchText(const std::string& written)
 {
+    const std::string switches = PasswordsQuoted(written);
     std::string text;
-    ForEachQuotedStretch(written, [&](std::size_t start, std::size_t end, bool quoted) {
-        const std::string piece = written.substr(start, end - start);
+    ForEachQuotedStretch(switches, [&](std::size_t start, std::size_t end, bool quoted) {
+        const std::string piece = switches.substr(start, end - start);
         text += quoted ? piece : AnsiLowerCase(piece);
     });
     return text + " ";

@@ -12,3 +12,8 @@ std::string PasswordsPrompted(const std::string& switches);
 // The switch text with each password item shown as its prefix and, in quotes, a
 // "*" for each character of the password, as the password edits show it.
 std::string PasswordsMasked(const std::string& switches);
+
+// The switch text with each password item written as the encoder writes it, the
+// password in quotes, so that switch letters read in lower case leave the password
+// as it was written: -gSecret and -GSecret become -g"Secret".
+std::string PasswordsQuoted(const std::string& switches);

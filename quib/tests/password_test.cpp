@@ -241,7 +241,7 @@ protected:
     HandWrittenPasswords()
     {
         const std::string file = (ProgramDirectory() / "hand.QCF").string();
-        std::ofstream(file) << "OptionsForCommand e=-gSECRET -gSECRET2 -y\n"
+        std::ofstream(file) << "OptionsForCommand e=-gSECRET -GSECRET2 -y\n"
                                "OptionsForCommand a=-r -jgNEWSECRET -g\"SECRET\"\n";
         Form().raCommandAddFile->SetChecked(true);
         Form().LoadConfig(file);
@@ -258,6 +258,14 @@ TEST_F(HandWrittenPasswords, AreSavedAsThePromptFormAlone)
     EXPECT_NE(text.find("\nOptionsForCommand e=-g? -g? -y \n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nOptionsForCommand a=-r -jg? -g? \n"), std::string::npos) << text;
     EXPECT_FALSE(HoldsTheSecret(text)) << text;
+}
+
+// Switch letters are read in lower case; the password JAR32 is handed stays as it
+// was written, whatever the case of its prefix.
+TEST_F(HandWrittenPasswords, KeepTheirCase)
+{
+    EXPECT_EQ(SwitchSets[6], "-g\"SECRET\" -g\"SECRET2\" -y ");
+    EXPECT_EQ(SwitchSets[0], "-r -jg\"NEWSECRET\" -g\"SECRET\" ");
 }
 
 TEST_F(HandWrittenPasswords, AreShownMaskedAndInNoBox)
