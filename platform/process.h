@@ -1,10 +1,10 @@
 #pragma once
 // Starting outside programs: waited for, detached, or through the command interpreter.
 //
-// A start receives the argument list that the original platform's spawn call would
-// get. That call joins the items with one blank each, adding no quotes, and the child's
-// C run time splits the text again; a start here does the same, so a child sees the
-// words it would have seen there (SplitCommandLine gives the rules).
+// A start follows the Windows command-line rule: it joins the items of the argument
+// list with one blank each, adding no quotes, and splits that line again into the
+// child's argv (SplitCommandLine gives the rules). So the masks of one item become
+// separate words and a quoted name with blanks stays one, as callers' lines expect.
 
 #include <string>
 #include <vector>
@@ -16,14 +16,14 @@ namespace platform {
 // E2BIG, ENOEXEC or another).
 // A child ended by a signal reports 128 + the signal number, as shells do.
 // A file that exists but cannot be run (no execute permission, no known format)
-// reports ENOEXEC: the original platform reported every such file so.
+// reports ENOEXEC, the one error a Windows start gives for any file it cannot run.
 struct StartResult {
     int code;
     int error;
 };
 
-// Starts args[0] (trailing blanks ignored, as the original platform's file names
-// ignore them; a name in double quotes read without them; searched on the PATH
+// Starts args[0] (trailing blanks ignored, as a Windows file name never ends in a
+// blank; a name in double quotes read without them; searched on the PATH
 // when it holds no "/") with the words of the re-split command line as argv, and
 // waits for it to end. A program name with a blank stays one word, argv[0].
 // An empty list gives -1 with EINVAL.
@@ -38,7 +38,7 @@ StartResult StartDetached(const std::vector<std::string>& args);
 // one argument, unsplit. Waits and gives the interpreter's exit status.
 StartResult RunCommandLine(const std::string& line);
 
-// Splits a command line the way the original platform's C run time does:
+// Splits a command line by the Windows command-line rule:
 // - blanks and tabs separate words; a pair of double quotes groups them and is removed;
 // - 2n backslashes before a double quote give n backslashes, and the quote opens or
 //   closes a quoted part; 2n+1 give n backslashes and a literal double quote;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(SplitCommandLine, SplitsAsTheOriginalRunTime) {
+TEST(SplitCommandLine, SplitsByTheWindowsCommandLineRule) {
     for (const SplitCase& c : kSplitCases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(platform::SplitCommandLine(c.line), c.words);
