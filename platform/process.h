@@ -7,6 +7,7 @@
 // separate words and a quoted name with blanks stays one, as callers' lines expect.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -38,7 +39,8 @@ StartResult StartDetached(const std::vector<std::string>& args);
 // one argument, unsplit. Waits and gives the interpreter's exit status.
 StartResult RunCommandLine(const std::string& line);
 
-// Splits a command line by the Windows command-line rule:
+// Splits a command line into words by the Windows command-line rule, as JAR32
+// and the other console programs read theirs:
 // - blanks and tabs separate words; a pair of double quotes groups them and is removed;
 // - 2n backslashes before a double quote give n backslashes, and the quote opens or
 //   closes a quoted part; 2n+1 give n backslashes and a literal double quote;
@@ -48,14 +50,22 @@ StartResult RunCommandLine(const std::string& line);
 // - "" on its own is an empty word.
 std::vector<std::string> SplitCommandLine(const std::string& line);
 
-// One word of a command line, read by the rules of SplitCommandLine from a position,
-// and the position just after it; at a blank or the end of the line the word is
+// One word of a command line, read by the rules of SplitCommandLine from a position:
+// its text, where it starts and where it ends (just after it), and the stretches
+// [first, second) of the line that it reads outside quoted parts (the quotes that
+// open and close a part lie in none). At a blank or the end of the line the word is
 // empty and ends where it starts.
 struct CommandLineWord {
     std::string text;
+    std::size_t start;
     std::size_t end;
+    std::vector<std::pair<std::size_t, std::size_t>> unquoted;
 };
 CommandLineWord ReadCommandLineWord(const std::string& line, std::size_t from);
+
+// Every word of a command line, first to last: the words of SplitCommandLine with
+// where each stands.
+std::vector<CommandLineWord> CommandLineWords(const std::string& line);
 
 // The items joined with one blank each, no quotes added.
 std::string JoinArguments(const std::vector<std::string>& args);

@@ -13,7 +13,6 @@
 #include "quib/listing/sort_index.h"
 #include "quib/window/form_field.h"
 #include "quib/window/main.h"
-#include "quib/commands/quoted_word.h"
 #include "vcl/grids.h"
 
 namespace {
@@ -62,7 +61,7 @@ bool ListingRan(TFormMain& form)
 {
     HourGlassCursor wait;
     const platform::StartResult run =
-        platform::StartWait({form.GetProgram(), "lt", QuotedWord(form.edArchive->Text()), kDumpName});
+        platform::StartWait({form.GetProgram(), "lt", platform::QuotedWord(form.edArchive->Text()), kDumpName});
     return run.code != -1 && platform::FileExists(form.edArchive->Text());
 }
 

@@ -15,7 +15,6 @@
 #include "platform/process.h"
 #include "quib/listing/archive_listing.h"
 #include "quib/window/main.h"
-#include "quib/commands/quoted_word.h"
 #include "vcl/grids.h"
 
 namespace {
@@ -235,7 +234,7 @@ void TFormMain::FileOpenClick(TObject* Sender)
     const KeptOutputSwitch kept(*this, CommandIndex());
     chOutput->SetChecked(true);
     edOutput->SetText(*folder);
-    WithContentMask(*edContentMask, QuotedWord(name), [this, Sender] { buGoClick(Sender); });
+    WithContentMask(*edContentMask, platform::QuotedWord(name), [this, Sender] { buGoClick(Sender); });
     kept.PutBack();
     StartOrShowInNotepad(ExtractedPath(*folder, name));
 }
@@ -243,7 +242,7 @@ void TFormMain::FileOpenClick(TObject* Sender)
 void TFormMain::FileExtractClick(TObject* Sender)
 {
     const AnsiString name = stFile->Cells(colName, stFile->Row());
-    WithContentMask(*edContentMask, QuotedWord(name), [this, Sender] {
+    WithContentMask(*edContentMask, platform::QuotedWord(name), [this, Sender] {
         raCommandExtract->SetChecked(true);
         buGoClick(Sender);
     });
