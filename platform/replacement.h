@@ -2,7 +2,8 @@
 // Which way a write of a whole file takes:
 // - no file at the name: a new file, which takes the name only while it is free;
 // - a file with further hard links: in place, so that every name still leads to it;
-// - a file in a folder that takes no new file (not writable, full): in place;
+// - a file in a folder that takes no new file (not writable, full) or lets no name
+//   be replaced (marked append-only): in place;
 // - a file whose owner, group, access list or an extended attribute a new file of
 //   this process cannot have: in place, so that no one gains or loses access;
 // - any other file: a new file beside it, renamed over it.

@@ -181,6 +181,20 @@ TEST(HardLinks, AWriteInPlaceThatFailsPutsTheOldContentBack) {
     EXPECT_EQ(EntryCount(folder.path()), 2u);
 }
 
+// Names there can be neither replaced nor removed: a new file would stay for ever.
+TEST(AppendOnlyFolder, IsWrittenInPlaceAndLeftWithNoOtherName) {
+    TempFolder folder;
+    const std::string path = folder.file("arc.j", "old");
+    if (std::system(("chattr +a '" + folder.path() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no folder can be marked append-only here (root, and a file system that keeps the mark)";
+    const platform::SaveResult result = platform::SaveWholeFile(path, "new");
+    const std::size_t entries = EntryCount(folder.path());
+    std::system(("chattr -a '" + folder.path() + "'").c_str());
+    EXPECT_EQ(result, platform::SaveResult::Saved);
+    EXPECT_EQ(ReadText(path), "new");
+    EXPECT_EQ(entries, 1u);
+}
+
 constexpr uid_t kOwner = 1235, kWriter = 1234;
 
 std::function<int()> SaveNew(const std::string& path) {
