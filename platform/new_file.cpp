@@ -156,33 +156,31 @@ bool NewFile::write(std::string_view text) {
 // only there, and by then the old file must still be in place.
 bool NewFile::putInPlace(bool toDisk) {
     if (!isOpen()) return false;
-    if (!place_.old) return takeFreeName(toDisk) || (discard(), false);
-    const bool synced = !toDisk || fsync(file_.get()) == 0 || Fail();
     const int folder = place_.folder.get();
-    if (synced && (file_.close() || Fail()) &&
-        (renameat(folder, ownName_.c_str(), folder, place_.name.c_str()) == 0 || Fail())) {
+    const bool placed = place_.old ? (!toDisk || fsync(file_.get()) == 0) && file_.close() &&
+                                         renameat(folder, ownName_.c_str(), folder, place_.name.c_str()) == 0
+                                   : takeFreeName(toDisk);
+    if (placed) {
         ownName_.clear();
         return true;
     }
+    if (error_ == 0) Fail();
     discard();
     return false;
 }
 
 // A hard link takes the name only while it is free, as the no-replace rename does.
+// Where it took the name by a link or a copy, the new file's own name goes.
 bool NewFile::takeFreeName(bool toDisk) {
     if ((toDisk && fsync(file_.get()) != 0) || !file_.close()) return Fail();
     const int folder = place_.folder.get();
-    if (Naming().renameNoReplace(folder, ownName_.c_str(), place_.name.c_str()) == 0) {
-        ownName_.clear();
-        return true;
-    }
+    if (Naming().renameNoReplace(folder, ownName_.c_str(), place_.name.c_str()) == 0) return true;
     if (!Refused(errno)) return Fail();
-    if (Naming().link(folder, ownName_.c_str(), place_.name.c_str()) == 0) {
-        discard();
-        return true;
-    }
-    if (!LinksRefused(errno)) return Fail();
-    return copyToFreeName(toDisk);
+    const bool linked = Naming().link(folder, ownName_.c_str(), place_.name.c_str()) == 0;
+    if (!linked && !LinksRefused(errno)) return Fail();
+    if (!linked && !copyToFreeName(toDisk)) return false;
+    unlinkat(folder, ownName_.c_str(), 0);
+    return true;
 }
 
 // The file made at the name is removed again when the copy fails: it is this
@@ -196,7 +194,6 @@ bool NewFile::copyToFreeName(bool toDisk) {
     const bool copied =
         (CopyContent(written.get(), copy.get()) && (!toDisk || fsync(copy.get()) == 0) && copy.close()) || Fail();
     if (!copied) unlinkat(folder, place_.name.c_str(), 0);
-    discard();
     return copied;
 }
 
