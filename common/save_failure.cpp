@@ -1,17 +1,28 @@
 #include "common/save_failure.h"
 
+#include <cctype>
+
 #include "vcl/forms.h"
 
-AnsiString ConfigurationNotSavedText(const AnsiString& fileName)
+AnsiString SaveFailureSentence(const platform::SaveResult& result)
 {
-    return "Cannot save the configuration to\n" + fileName;
+    std::string reason = platform::SaveFailureReason(result);
+    if (reason.empty()) return reason;
+    reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+    return reason + ".";
 }
 
-bool ConfigurationSaved(int result, const AnsiString& fileName)
+AnsiString ConfigurationNotSavedText(const AnsiString& fileName, const platform::SaveResult& result)
 {
-    if (result == 0) return true;
+    const AnsiString why = SaveFailureSentence(result);
+    return "Cannot save the configuration to\n" + fileName + (why.empty() ? "" : "\n" + why);
+}
+
+bool ConfigurationSaved(const platform::SaveResult& result, const AnsiString& fileName)
+{
+    if (result == platform::SaveResult::Saved) return true;
     if (!fileName.empty())
-        Application->MessageBox(ConfigurationNotSavedText(fileName) + "\n\nThe file was left as it was.", "Error",
-                                MB_OK | MB_ICONSTOP);
+        Application->MessageBox(ConfigurationNotSavedText(fileName, result) + "\n\nThe file was left as it was.",
+                                "Error", MB_OK | MB_ICONSTOP);
     return false;
 }

@@ -106,8 +106,8 @@ int TFormMain::SaveReArj()
     SaveSource();
     SaveTarget();
     if (!Held.reArjConfig) return kCannotOpen;
-    return keyvalue::WriteTextFile(ReArjConfigPath(*this), ReArjConfigText(SwitchTable, edExternal->Text()))
-        .value_or(kCannotOpen);
+    LastSave = keyvalue::WriteTextFile(ReArjConfigPath(*this), ReArjConfigText(SwitchTable, edExternal->Text()));
+    return keyvalue::CloseResult(LastSave, kCannotOpen);
 }
 
 int TFormMain::LoadReArj()

@@ -3,6 +3,7 @@
 // and routines, and the state of unit Main that lives outside the controls.
 #include "convert/format_table.h"
 #include "convert/main_controls.h"
+#include "platform/files.h"
 #include "vcl/comctrls.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
@@ -36,6 +37,9 @@ public:
     void GetTarget();
     void edArchiveChange(TObject* Sender);
     int SaveReArj();
+    // How the last write of a configuration file ended: the reason a box gives
+    // when it failed.
+    platform::SaveResult LastSave = platform::SaveResult::Saved;
     int LoadReArj();
     void edPathExit(TObject* Sender);
     // Published, bound to no event and called by nobody.

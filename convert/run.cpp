@@ -105,7 +105,7 @@ void ReportRun(const platform::StartResult& result, bool visible)
 bool ReArjConfigSavedForRun(TFormMain& form)
 {
     if (!form.Option("AutoSave").Checked() || form.SaveReArj() == 0 || !Held.reArjConfig) return true;
-    Application->MessageBox(ConfigurationNotSavedText(ReArjConfigPath(form)) +
+    Application->MessageBox(ConfigurationNotSavedText(ReArjConfigPath(form), form.LastSave) +
                                 "\n\nREARJ was not started, so that it does not work with the commands the file "
                                 "held before.",
                             "Convert Execution Error", MB_OK | MB_ICONSTOP);

@@ -135,10 +135,10 @@ int TFormMain::SaveConfig(const AnsiString& FileName)
     SaveTarget();
     const std::string text =
         "; ----- Deafult Convert Setup -----\n\n" + keyvalue::SettingLines<TFormMain>(kSetupKeys, *this);
-    const auto closed = keyvalue::WriteTextFile(FileName, text);
-    if (!closed) return kCannotOpen;
+    LastSave = keyvalue::WriteTextFile(FileName, text);
+    if (!platform::Created(LastSave)) return kCannotOpen;
     MakeCurrent(*this, FileName);
-    return *closed;
+    return keyvalue::CloseResult(LastSave, kCannotOpen);
 }
 
 int TFormMain::LoadConfig(const AnsiString& FileName)
@@ -159,7 +159,8 @@ void TFormMain::LoadConfiguration1Click(TObject*)
 // A save the person asked for says so when it fails.
 void TFormMain::SaveConfiguration1Click(TObject*)
 {
-    ConfigurationSaved(SaveConfig(ConfigFileName), ConfigFileName);
+    SaveConfig(ConfigFileName);
+    ConfigurationSaved(LastSave, ConfigFileName);
 }
 
 void TFormMain::SaveConfigurationAsClick(TObject*)
@@ -170,7 +171,8 @@ void TFormMain::SaveConfigurationAsClick(TObject*)
     diSave->SetFilter(kFilter);
     if (!diSave->Execute()) return;
     ConfigFileName = diSave->FileName();
-    ConfigurationSaved(SaveConfig(ConfigFileName), ConfigFileName);
+    SaveConfig(ConfigFileName);
+    ConfigurationSaved(LastSave, ConfigFileName);
 }
 
 void TFormMain::RegisterFileHandlers()

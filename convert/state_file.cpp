@@ -46,7 +46,7 @@ int TFormMain::SaveConvert()
 {
     const std::string text =
         "; ----- Convert Layout -----\n\n" + keyvalue::SettingLines<TFormMain>(kStateKeys, *this) + "\n";
-    return keyvalue::WriteTextFile(StatePath(), text).value_or(kCannotOpen);
+    return keyvalue::CloseResult(keyvalue::WriteTextFile(StatePath(), text), kCannotOpen);
 }
 
 int TFormMain::LoadConvert()

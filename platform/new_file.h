@@ -51,36 +51,84 @@ struct WrittenPlace {
 // this user may write.
 SaveResult FindWrittenPlace(const std::string& path, WrittenPlace& place);
 
-class NewFile {
+// Writes every byte at the descriptor's offset, going on after a short write; false,
+// with errno set, on the first write that fails.
+bool WriteAll(int fd, std::string_view text);
+
+// A way of making the file at a place hold new content, whole or not at all.
+class Replacement {
 public:
-    // Creates a file that no one else knows of in the place's folder, under a short
-    // name of its own that fits wherever the place's name fits and that nothing
-    // planted beforehand can redirect. It takes the old file's owner and group where
-    // this process may give them, and its mode; a file made new gets the mode a
-    // plain create gives (0666 less the umask). Not open when no file can be made.
+    virtual ~Replacement() = default;
+
+    // Takes every byte, going on after a short write; false on the first write that
+    // fails (a full disk, a file grown beyond its limit).
+    virtual bool write(std::string_view text) = 0;
+
+    // Takes the content to the disk when asked and gives it the place's name. False,
+    // with the place as it was, when any step fails.
+    virtual bool putInPlace(bool toDisk) = 0;
+
+    // errno of the step that failed; 0 while none has.
+    int error() const { return error_; }
+
+protected:
+    // Keeps the error number of the call that just failed (EIO where it gave none).
+    bool Fail();
+
+    int error_ = 0;
+};
+
+// The new file beside the old one, written in full and then renamed over it.
+class NewFile : public Replacement {
+public:
+    // Creates a file that no one else knows of in the place's folder, under a name of
+    // its own (NewFileName) that nothing planted beforehand can redirect. It takes
+    // the old file's mode, owner, group, access control list and extended attributes
+    // where it can (keepsAll says whether it got them all); a file made new gets the
+    // mode a plain create gives (0666 less the umask). Not open when no file can be
+    // made.
     explicit NewFile(WrittenPlace place);
-    ~NewFile();  // removes the new file unless it was put in place
+    ~NewFile() override;  // removes the new file unless it was put in place
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
 
     bool isOpen() const { return file_.isOpen(); }
+    bool keepsAll() const { return keepsAll_; }
+    const WrittenPlace& place() const { return place_; }
+    // Removes the new file and hands the place back, for another way of writing it.
+    WrittenPlace giveUp();
 
-    // Writes every byte, going on after a short write; false on the first write that
-    // fails (a full disk, a file grown beyond its limit) or when not open.
-    bool write(std::string_view text);
+    bool write(std::string_view text) override;
 
-    // Takes the file to the disk when asked, closes it and gives it the place's
-    // name: over the old file, or, where there was none, only while the name is
-    // still free. False, with the new file removed and the place as it was, when any
-    // step fails.
-    bool putInPlace(bool toDisk);
+    // Closes the file and gives it the place's name: over the old file, or, where
+    // there was none, only while the name is still free; on a file system that
+    // refuses the rename's no-replace flag, by a hard link to the name, and where
+    // links are refused too, by a copy into a file created at the name only if none
+    // stands there.
+    bool putInPlace(bool toDisk) override;
 
 private:
+    bool takeFreeName(bool toDisk);
+    bool copyToFreeName(bool toDisk);
     void discard();
 
     WrittenPlace place_;
     std::string ownName_;
     Descriptor file_;
+    bool keepsAll_ = false;
 };
+
+// The name of a new file written for target: a dot, target cut short so that the
+// whole is no longer than target or 24 bytes, whichever is longer, a dot and random
+// letters and digits that no one can guess ahead of the write.
+std::string NewFileName(const std::string& target);
+
+// The calls by which a new file takes a free name. Tests put in their own to stand
+// for file systems that refuse the rename's no-replace flag, or links too.
+struct NamingCalls {
+    int (*renameNoReplace)(int folder, const char* from, const char* to);
+    int (*link)(int folder, const char* from, const char* to);
+};
+NamingCalls& Naming();
 
 }  // namespace platform

@@ -5,7 +5,10 @@
 
 #include "platform/regular_file.h"
 
+#include "platform/files.h"
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +51,16 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
     close(fd);
     if (count < 0) return std::nullopt;
     return content;
+}
+
+// Programs that write a file hold an exclusive flock on it until it is whole; a
+// shared lock is had only while none does.
+bool CanOpenDenyingWrites(const std::string& path) {
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return false;
+    const bool nobodyWriting = flock(fd, LOCK_SH | LOCK_NB) == 0;
+    close(fd);
+    return nobodyWriting;
 }
 
 std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }

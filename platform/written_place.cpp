@@ -52,9 +52,14 @@ std::optional<std::string> LinkText(const Descriptor& folder, const std::string&
 // folder or a device.
 SaveResult JudgeOld(const WrittenPlace& place) {
     if (!place.old) return SaveResult::Saved;
+    if (S_ISDIR(place.old->st_mode)) return WithError(SaveResult::CannotCreate, EISDIR);
+    if (!S_ISREG(place.old->st_mode)) return SaveResult::CannotCreate;
     const bool writable = faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) == 0;
-    return S_ISREG(place.old->st_mode) && writable ? SaveResult::Saved : SaveResult::CannotCreate;
+    return writable ? SaveResult::Saved : WithError(SaveResult::CannotCreate, errno);
 }
+
+// The refusal with the error number of the call that just failed.
+SaveResult Refused() { return WithError(SaveResult::CannotCreate, errno); }
 
 }  // namespace
 
@@ -75,7 +80,7 @@ SaveResult FindWrittenPlace(const std::string& path, WrittenPlace& place) {
         }
         struct stat info {};
         if (fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (!last || errno != ENOENT) return SaveResult::CannotCreate;
+            if (!last || errno != ENOENT) return Refused();
             place = {std::move(folder), name, std::nullopt};
             return SaveResult::Saved;
         }
@@ -92,7 +97,7 @@ SaveResult FindWrittenPlace(const std::string& path, WrittenPlace& place) {
             folder = OpenFolder(folder.get(), name.c_str());
         }
     }
-    return SaveResult::CannotCreate;
+    return Refused();
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #include "vcl/string_list.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <optional>
 
+#include "platform/files.h"
 #include "platform/regular_file.h"
 
 namespace {
@@ -222,11 +222,14 @@ void TStringList::AddStrings(const TStringList& other) {
     for (const AnsiString& line : lines) Add(line);
 }
 
+// Through the one writer of whole files, so that a failed save leaves the old
+// file as it was.
 void TStringList::SaveToFile(const AnsiString& fileName) const {
-    std::ofstream file(fileName, std::ios::binary);
-    if (!file) throw EInOutError("Cannot create file " + fileName);
-    file << Text();
-    if (!file.flush()) throw EInOutError("Cannot write file " + fileName);
+    const platform::SaveResult result = platform::SaveWholeFile(fileName, Text());
+    if (result == platform::SaveResult::Saved) return;
+    const std::string reason = platform::SaveFailureReason(result);
+    const AnsiString what = platform::Created(result) ? "Cannot write file " : "Cannot create file ";
+    throw EInOutError(what + fileName + (reason.empty() ? "" : ": " + reason));
 }
 
 void TStringList::LoadFromFile(const AnsiString& fileName) {

@@ -55,7 +55,8 @@ public:
     void Assign(const TStringList& other);
     void AddStrings(const TStringList& other);
 
-    // EInOutError when the file cannot be opened.
+    // EInOutError when the file cannot be opened, or, for a save, when it cannot be
+    // written whole: the file there before then stays as it was.
     void SaveToFile(const AnsiString& fileName) const;
     void LoadFromFile(const AnsiString& fileName);
 

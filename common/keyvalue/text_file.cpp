@@ -16,8 +16,8 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// The line break of a CR LF pair alone, as the original platform's text mode
-// gives it; a CR on its own stays.
+// The line break of a CR LF pair alone, as a Windows text-mode read gives it, so
+// that files written with CR LF line ends read as lines; a CR on its own stays.
 int NextCharacter(std::FILE* file)
 {
     const int c = std::getc(file);
@@ -62,18 +62,15 @@ std::optional<int> ReadTextPieces(const std::string& path, const std::function<v
     return CloseResult(std::move(file));
 }
 
-std::optional<int> WriteTextFile(const std::string& path, const std::string& text)
+platform::SaveResult WriteTextFile(const std::string& path, const std::string& text)
 {
-    switch (platform::SaveWholeFile(path, text)) {
-    case platform::SaveResult::Saved:
-        return 0;
-    case platform::SaveResult::Failed:
-        return EOF;
-    case platform::SaveResult::CannotCreate:
-    case platform::SaveResult::UnsafeLink:
-        break;
-    }
-    return std::nullopt;
+    return platform::SaveWholeFile(path, text);
+}
+
+int CloseResult(const platform::SaveResult& result, int cannotCreate)
+{
+    if (!platform::Created(result)) return cannotCreate;
+    return result == platform::SaveResult::Saved ? 0 : EOF;
 }
 
 }  // namespace keyvalue

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/files.h"
+
 namespace keyvalue {
 
 // One read takes at most this many characters, the line break included; the rest
@@ -13,18 +15,21 @@ namespace keyvalue {
 constexpr std::size_t kMaxPiece = 299;
 
 // Hands every piece of the file to eachPiece, in order. A CR LF pair reads as one
-// line break, so files from the original platform read as they did there.
+// line break, so files written with Windows line ends read as lines.
 // Nothing when the file cannot be opened, anything but a regular file (a folder, a
 // FIFO, a socket, a device) counting as such, and the open never waits; otherwise the
 // result of closing it (0 when all went well).
 std::optional<int> ReadTextPieces(const std::string& path, const std::function<void(const std::string&)>& eachPiece);
 
 // Creates the file or replaces its whole content with text, written as it stands,
-// through a new file that is renamed over the old one once all of it is safely on
-// the disk (platform::SaveWholeFile), so that a failed save leaves the old file as
-// it was. Nothing when the file cannot be created (a link that another user made
-// in a shared folder counts as such, and is not followed); otherwise the result a close
-// gives: 0 when all went well, EOF when any step failed.
-std::optional<int> WriteTextFile(const std::string& path, const std::string& text);
+// through the one writer of whole files (platform::SaveWholeFile), so that a failed
+// save leaves the old file as it was. The result says how it ended, and why not.
+platform::SaveResult WriteTextFile(const std::string& path, const std::string& text);
+
+// The result as the close of a text file gives it: 0 when written, EOF when a step
+// after the create failed, and cannotCreate when the file could not be created (a
+// link that another user made in a shared folder counts as such, and is not
+// followed).
+int CloseResult(const platform::SaveResult& result, int cannotCreate);
 
 }  // namespace keyvalue

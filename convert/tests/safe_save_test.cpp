@@ -8,6 +8,7 @@
 #include <set>
 
 #include "common/keyvalue/tests/failing_folders.h"
+#include "common/testing/box_checks.h"
 #include "convert/tests/convert_fixture.h"
 
 namespace {
@@ -73,18 +74,15 @@ TEST_P(SafeSave, EachWriterGivesTheFailureOfItsClose)
 TEST_P(SafeSave, TheFileMenusSavesSayTheyFailed)
 {
     const std::string setup = In("Convert.CCF").string();
-    const std::string failed = "Cannot save the configuration to\n" + setup + "\n\nThe file was left as it was.";
+    const std::string failed =
+        "Cannot save the configuration to\n" + setup + "\n" + GetParam().reason + "\n\nThe file was left as it was.";
     ConfigFileName = setup;
     Script->AnswerBox(IDOK, failed);
     Form().SaveConfiguration1->UserClick();
     Script->AcceptFile(setup);
     Script->AnswerBox(IDOK, failed);
     Form().SaveConfigurationAs->UserClick();
-    ASSERT_EQ(Script->Boxes().size(), 2u);
-    for (const MessageBoxRequest& box : Script->Boxes()) {
-        EXPECT_EQ(box.caption, "Error");
-        EXPECT_EQ(box.flags, MB_OK | MB_ICONSTOP);
-    }
+    ExpectBoxes(Script->Boxes(), 2, "Error", MB_OK | MB_ICONSTOP);
     ExpectOldFilesAlone();
 }
 
@@ -93,15 +91,14 @@ TEST_P(SafeSave, ARunWhoseReArjCfgCannotBeSavedStartsNoConverter)
 {
     ASSERT_TRUE(Form().AutoSave->Checked());
     Form().edArchive->SetText(In("Convert.CCF").string());
-    const std::string failed = "Cannot save the configuration to\n" + In("ReArj.CFG").string() +
+    const std::string failed = "Cannot save the configuration to\n" + In("ReArj.CFG").string() + "\n" +
+                               GetParam().reason +
                                "\n\nREARJ was not started, so that it does not work with the commands the file "
                                "held before.";
     Script->AnswerBox(IDOK, failed);
     Form().raZIP->UserClick();
     Form().raZIP->UserDblClick();
-    ASSERT_EQ(Script->Boxes().size(), 1u);
-    EXPECT_EQ(Script->Boxes()[0].caption, "Convert Execution Error");
-    EXPECT_EQ(Script->Boxes()[0].flags, MB_OK | MB_ICONSTOP);
+    ExpectBoxes(Script->Boxes(), 1, "Convert Execution Error", MB_OK | MB_ICONSTOP);
     EXPECT_EQ(Form().riLog->Text(), "");
     ExpectOldFilesAlone();
 }

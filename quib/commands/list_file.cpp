@@ -1,5 +1,6 @@
 // The list file: the names selected in the Selection page's file list, one per
 // line, each ending in CR LF, for JAR32 to read as "!" and the file's name.
+#include "common/save_failure.h"
 #include "platform/files.h"
 #include "quib/window/main.h"
 #include "vcl/filectrl.h"
@@ -15,13 +16,11 @@ AnsiString ListFilePath(const AnsiString& folder, const AnsiString& name)
     return !name.empty() && name.front() == '/' ? name : folder + "/" + name;
 }
 
-AnsiString NotWrittenText(const AnsiString& path, platform::SaveResult result)
+AnsiString NotWrittenText(const AnsiString& path, const platform::SaveResult& result)
 {
-    const AnsiString why = result == platform::SaveResult::UnsafeLink
-                               ? "The list file\n" + path +
-                                     "\nis a link that another user made in a shared folder; it was not written."
-                               : "Cannot write the list file\n" + path;
-    return why + "\n\nJAR32 was not started, so that it does not work on the names the file held before.";
+    const AnsiString why = SaveFailureSentence(result);
+    return "Cannot write the list file\n" + path + (why.empty() ? "" : "\n" + why) +
+           "\n\nJAR32 was not started, so that it does not work on the names the file held before.";
 }
 
 }  // namespace

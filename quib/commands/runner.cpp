@@ -72,7 +72,7 @@ bool NameConfigurationFile(TFormMain& form)
     if (ConfigFileName.empty()) ConfigFileName = ExeDirectory + DefaultConfigName;
     if (form.SaveConfig(ConfigFileName) != 0) {
         platform::SetEnv("JAR_CFG_FILE", "");
-        Application->MessageBox(ConfigurationNotSavedText(ConfigFileName) +
+        Application->MessageBox(ConfigurationNotSavedText(ConfigFileName, form.LastSave) +
                                     "\n\nJAR32 was not started, so that it does not work with the settings the "
                                     "file held before.",
                                 kStartFailureCaption, MB_ICONSTOP | MB_OK);

@@ -201,11 +201,11 @@ std::string ConfigText(const F& form, const AnsiString& name)
 
 int TFormMain::SaveConfig(const AnsiString& FileName)
 {
-    const std::optional<int> closed = keyvalue::WriteTextFile(FileName, ConfigText(*this, FileName));
-    if (!closed) return kCannotOpen;
+    LastSave = keyvalue::WriteTextFile(FileName, ConfigText(*this, FileName));
+    if (!platform::Created(LastSave)) return kCannotOpen;
     ShowFileName(*this, FileName);
     ConfigFileName = FileName;
-    return *closed;
+    return keyvalue::CloseResult(LastSave, kCannotOpen);
 }
 
 int TFormMain::LoadConfig(const AnsiString& FileName)

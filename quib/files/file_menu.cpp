@@ -24,7 +24,8 @@ void TFormMain::LoadConfiguration1Click(TObject*)
 // that failed still leaves the question at close; the person is told at once.
 void TFormMain::SaveConfiguration1Click(TObject*)
 {
-    if (ConfigurationSaved(SaveConfig(ConfigFileName), ConfigFileName)) SwitchSetsModified = false;
+    SaveConfig(ConfigFileName);
+    if (ConfigurationSaved(LastSave, ConfigFileName)) SwitchSetsModified = false;
 }
 
 void TFormMain::SaveConfigurationAs1Click(TObject*)
@@ -32,7 +33,8 @@ void TFormMain::SaveConfigurationAs1Click(TObject*)
     diSave->SetFilter(kSaveFilter);
     if (!diSave->Execute()) return;
     const AnsiString name = diSave->FileName();
-    if (ConfigurationSaved(SaveConfig(name), name)) SwitchSetsModified = false;
+    SaveConfig(name);
+    if (ConfigurationSaved(LastSave, name)) SwitchSetsModified = false;
 }
 
 void TFormMain::RegisterFileMenuHandlers()

@@ -117,7 +117,7 @@ AnsiString StatePath()
 int TFormMain::SaveQuib()
 {
     const std::string text = "; ----- Quib Layout -----\n\n" + keyvalue::SettingLines<F>(kStateKeys, *this) + "\n";
-    return keyvalue::WriteTextFile(StatePath(), text).value_or(kCannotOpen);
+    return keyvalue::CloseResult(keyvalue::WriteTextFile(StatePath(), text), kCannotOpen);
 }
 
 int TFormMain::LoadQuib()

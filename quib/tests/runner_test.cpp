@@ -181,7 +181,7 @@ TEST_F(Runner, ListFileThatCannotBeWrittenStopsTheRunAndSaysWhy)
     Form().edContentList->SetText("QUIB.LST");
     Form().chContentUpdate->SetChecked(true);
     Script->AnswerBox(IDOK, "Cannot write the list file\n" + (WorkFolder() / "QUIB.LST").string() +
-                                "\n\nJAR32 was not started, so that it does not work on the names the file held "
+                                "\nIs a directory.\n\nJAR32 was not started, so that it does not work on the names the file held "
                                 "before.");
     Run();
     ASSERT_EQ(Script->Boxes().size(), 1u);
@@ -205,8 +205,8 @@ TEST_F(Runner, ListFileThroughAnotherUsersLinkInASharedFolderIsNotWrittenAndStop
     ASSERT_EQ(chmod(WorkFolder().c_str(), 01777), 0);
     Form().edContentList->SetText("QUIB.LST");
     Form().chContentUpdate->SetChecked(true);
-    Script->AnswerBox(IDOK, "The list file\n" + list.string() +
-                                "\nis a link that another user made in a shared folder; it was not written.\n\n"
+    Script->AnswerBox(IDOK, "Cannot write the list file\n" + list.string() +
+                                "\nIt leads through a link that another user made in a shared folder.\n\n"
                                 "JAR32 was not started");
     Run();
     std::ifstream kept(victim);

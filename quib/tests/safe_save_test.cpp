@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/keyvalue/tests/failing_folders.h"
+#include "common/testing/box_checks.h"
 #include "platform/environment.h"
 #include "quib/tests/config_file_steps.h"
 
@@ -52,7 +53,8 @@ protected:
 // The person asked for the save, and is told that it failed.
 TEST_P(SafeSave, SaveConfigurationSaysItFailedAndKeepsTheOldFileAndTheSwitchSetsMarkedChanged)
 {
-    const std::string failed = "Cannot save the configuration to\n" + In("mine.QCF") + "\n\nThe file was left as it was.";
+    const std::string failed = "Cannot save the configuration to\n" + In("mine.QCF") + "\n" + GetParam().reason +
+                               "\n\nThe file was left as it was.";
     Script->AnswerBox(IDOK, failed);
     Form().SaveConfiguration1->UserClick();
     EXPECT_TRUE(SwitchSetsModified);
@@ -60,11 +62,7 @@ TEST_P(SafeSave, SaveConfigurationSaysItFailedAndKeepsTheOldFileAndTheSwitchSets
     Script->AnswerBox(IDOK, failed);
     Form().SaveConfigurationAs1->UserClick();
     EXPECT_TRUE(SwitchSetsModified);
-    ASSERT_EQ(Script->Boxes().size(), 2u);
-    for (const MessageBoxRequest& box : Script->Boxes()) {
-        EXPECT_EQ(box.caption, "Error");
-        EXPECT_EQ(box.flags, MB_OK | MB_ICONSTOP);
-    }
+    ExpectBoxes(Script->Boxes(), 2, "Error", MB_OK | MB_ICONSTOP);
     ExpectOldFiles();
 }
 
@@ -73,7 +71,7 @@ TEST_P(SafeSave, ARunWhoseConfigurationCannotBeSavedStartsNoJar32AndSaysWhy)
 {
     Form().chSaveConfig->SetChecked(true);
     Form().raCommandExtract->SetChecked(true);
-    Script->AnswerBox(IDOK, "Cannot save the configuration to\n" + In("mine.QCF") +
+    Script->AnswerBox(IDOK, "Cannot save the configuration to\n" + In("mine.QCF") + "\n" + GetParam().reason +
                                 "\n\nJAR32 was not started, so that it does not work with the settings the file "
                                 "held before.");
     platform::SetEnv("JAR_CFG_FILE", In("mine.QCF"));

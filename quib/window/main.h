@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/files.h"
 #include "quib/listing/file_entries.h"
 #include "quib/window/main_controls.h"
 #include "vcl/extctrls.h"
@@ -196,6 +197,9 @@ public:
 
     // JAR configuration files and the File menu.
     int SaveConfig(const AnsiString& FileName);
+    // How the last write of a configuration file ended: the reason a box gives
+    // when it failed.
+    platform::SaveResult LastSave = platform::SaveResult::Saved;
     int LoadConfig(const AnsiString& FileName);
     void LoadConfiguration1Click(TObject* Sender);
     void SaveConfiguration1Click(TObject* Sender);

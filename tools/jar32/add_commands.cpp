@@ -49,7 +49,8 @@ struct SelectedFile {
     StoredFile file;
 };
 
-// The files of the selection other than the archive itself, read from disk; a file
+// The files of the selection other than the archive itself and the new files its
+// writer left beside it, read from disk; a file
 // that cannot be read is reported and makes the result a warning. A selection that
 // finds no file ends the run as a warning before the archive is made or changed.
 std::vector<SelectedFile> ReadSelectedFiles(const Request& request, ExitCode& result) {
@@ -60,7 +61,7 @@ std::vector<SelectedFile> ReadSelectedFiles(const Request& request, ExitCode& re
     const std::filesystem::path archive = RealPath(request.archive);
     std::vector<SelectedFile> files;
     for (const DiskFile& disk : found) {
-        if (RealPath(disk.path) == archive) {
+        if (RealPath(disk.path) == archive || IsNewFileOfArchive(request.archive, disk.path)) {
             continue;
         }
         if (std::optional<StoredFile> file = ReadDiskFile(disk)) {

@@ -1,6 +1,7 @@
 #pragma once
-// Loading and saving the archive a request names.
+// Loading, saving and locking the archive a request names.
 #include <cstdint>
+#include <string>
 
 #include "tools/jar32/archive_format.h"
 #include "tools/jar32/request.h"
@@ -14,5 +15,26 @@ Archive LoadOrCreateArchive(const Request& request);
 
 // Trims the chapter ranges, stamps the archive as modified and writes it.
 void SaveArchive(const Request& request, Archive& archive);
+
+// Holds the archive locked against every other run that changes it, from before it
+// is read until the holder ends, so that each change is made to what the run
+// before it left and none is lost. Where no archive exists yet, its folder is held
+// instead, until the first run has made it. A file system without locks leaves
+// the runs unlocked.
+class ArchiveLock {
+public:
+    explicit ArchiveLock(const std::string& archive);
+    ~ArchiveLock();
+    ArchiveLock(const ArchiveLock&) = delete;
+    ArchiveLock& operator=(const ArchiveLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// True when path is a file that the writer of the archive makes beside it before
+// the archive takes its name (left there when a run was cut short): such a file is
+// never archived.
+bool IsNewFileOfArchive(const std::string& archive, const std::string& path);
 
 }  // namespace jar

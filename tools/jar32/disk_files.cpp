@@ -65,9 +65,17 @@ void CollectMatches(const std::string& folder, const std::string& pattern, bool 
     }
 }
 
+// A name given exactly selects what stands there unless it is a folder, as a mask
+// does, so that a FIFO or a device named is reported as skipped, not passed over.
+bool SelectableByName(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
 void FindForMask(const std::string& mask, bool recurse, std::vector<std::string>& found) {
     if (!HasWildcard(mask) && !recurse) {
-        if (platform::FileExists(mask)) {
+        if (SelectableByName(mask)) {
             found.push_back(mask);
         }
         return;

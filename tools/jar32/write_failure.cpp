@@ -2,11 +2,9 @@
 
 namespace jar {
 
-std::string CannotWriteText(const std::string& name, platform::SaveResult result) {
-    const char* reason = result == platform::SaveResult::UnsafeLink
-                             ? ": it leads through a link that another user made in a shared folder"
-                             : "";
-    return "Cannot write " + name + reason;
+std::string CannotWriteText(const std::string& name, const platform::SaveResult& result) {
+    const std::string reason = platform::SaveFailureReason(result);
+    return "Cannot write " + name + (reason.empty() ? "" : ": " + reason);
 }
 
 }  // namespace jar

@@ -6,7 +6,8 @@
 
 namespace jar {
 
-// "Cannot write " and the name, with the reason where a link was not followed.
-std::string CannotWriteText(const std::string& name, platform::SaveResult result);
+// "Cannot write " and the name, then ": " and the reason where the system gave one
+// ("No space left on device") or a link was not followed.
+std::string CannotWriteText(const std::string& name, const platform::SaveResult& result);
 
 }  // namespace jar

@@ -37,11 +37,12 @@ struct StandingName {
 };
 
 const StandingName kStandingNames[] = {
+    // A hard link: the file keeps both names, and both show the dump.
     {"File",
      [](const std::filesystem::path& dump, const std::filesystem::path& file) {
          std::filesystem::create_hard_link(file, dump);
      },
-     "Quib.DMP"},
+     "other.txt"},
     {"Link",
      [](const std::filesystem::path& dump, const std::filesystem::path& file) {
          std::filesystem::create_symlink(file.filename(), dump);
@@ -74,9 +75,7 @@ TEST_P(DumpOverStandingName, WritesTheDumpWhereTheNameLeads) {
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_EQ(std::filesystem::is_symlink(Path("Quib.DMP")), wasLink);
     EXPECT_EQ(ReadFile(GetParam().holder), ReadFile("Fresh.DMP"));
-    if (!wasLink) {
-        EXPECT_EQ(ReadFile("other.txt"), "an earlier dump");
-    }
+    EXPECT_EQ(ReadFile("Quib.DMP"), ReadFile("Fresh.DMP"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, DumpOverStandingName, ::testing::ValuesIn(kStandingNames),

@@ -1,6 +1,8 @@
 #include "vcl/string_list.h"
 
+#include "platform/tests/file_size_limit.h"
 #include "platform/tests/special_files.h"
+#include "platform/file_size_signal.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -307,6 +309,25 @@ TEST_F(StringListFileTest, MissingFileIsAnInOutError) {
     TStringList list;
     EXPECT_THROW(list.LoadFromFile(path_ + ".missing"), EInOutError);
     EXPECT_THROW(list.SaveToFile("/nonexistent-folder/x.txt"), EInOutError);
+}
+
+// A save that runs out of room leaves the old file whole and says why.
+TEST_F(StringListFileTest, ASaveThatFailsPartWayLeavesTheOldFileAndSaysWhy) {
+    std::ofstream(path_, std::ios::binary) << "old\n";
+    const int code = RunUnderFileSizeLimit(1000, [&] {
+        platform::IgnoreFileSizeSignal();
+        try {
+            TStringList list;
+            list.Add(std::string(20000, 'n'));
+            list.SaveToFile(path_);
+        } catch (const EInOutError& error) {
+            return std::string(error.what()) == "Cannot write file " + path_ + ": File too large" ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(code, 0);
+    std::ifstream kept(path_, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old\n");
 }
 
 TEST_F(StringListFileTest, AnythingButARegularFileIsAnInOutErrorAndIsNeverWaitedFor) {

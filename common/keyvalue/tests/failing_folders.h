@@ -110,15 +110,18 @@ private:
 struct FailingKind {
     const char* name;
     std::unique_ptr<FailingFolder> (*make)(const std::filesystem::path& parent);
+    const char* reason;  // what a box about the failed save says of it
 };
 
 inline constexpr FailingKind kFailingKinds[] = {
     {"SmallDiskFull", [](const std::filesystem::path& p) -> std::unique_ptr<FailingFolder> {
          return std::make_unique<SmallDisk>(p);
-     }},
+     },
+     "No space left on device."},
     {"FileSizeLimit", [](const std::filesystem::path& p) -> std::unique_ptr<FailingFolder> {
          return std::make_unique<FileSizeLimit>(p);
-     }},
+     },
+     "File too large."},
 };
 
 inline std::string FailingKindName(const ::testing::TestParamInfo<FailingKind>& info)

@@ -98,7 +98,7 @@ TEST_F(TextFileTest, AFolderReadsAsAFileThatCannotBeOpened)
 TEST_F(TextFileTest, AWriteReplacesTheWholeFileWithTheBytesGivenAndLeavesNoOtherFile)
 {
     const std::string path = Write("old content that is longer\n");
-    EXPECT_EQ(keyvalue::WriteTextFile(path, "a=b\r\n\n"), 0);
+    EXPECT_EQ(keyvalue::WriteTextFile(path, "a=b\r\n\n"), platform::SaveResult::Saved);
     EXPECT_EQ(Text(path), "a=b\r\n\n");
     EXPECT_EQ(Names(folder_), std::set<std::string>{"file.txt"});
 }
@@ -107,7 +107,7 @@ TEST_F(TextFileTest, AReplacedFileKeepsItsMode)
 {
     const std::string path = Write("old\n");
     std::filesystem::permissions(path, std::filesystem::perms(0640));
-    EXPECT_EQ(keyvalue::WriteTextFile(path, "new\n"), 0);
+    EXPECT_EQ(keyvalue::WriteTextFile(path, "new\n"), platform::SaveResult::Saved);
     EXPECT_EQ(Mode(path), std::filesystem::perms(0640));
 }
 
@@ -115,7 +115,7 @@ TEST_F(TextFileTest, ANewFileGetsTheModeOfAPlainCreate)
 {
     const mode_t saved = umask(027);
     const std::string path = (folder_ / "new.txt").string();
-    EXPECT_EQ(keyvalue::WriteTextFile(path, "new\n"), 0);
+    EXPECT_EQ(keyvalue::WriteTextFile(path, "new\n"), platform::SaveResult::Saved);
     umask(saved);
     EXPECT_EQ(Mode(path), std::filesystem::perms(0640));
 }
@@ -127,7 +127,7 @@ TEST_F(TextFileTest, AWriteThroughALinkReplacesTheFileItLeadsTo)
     const std::string target = Write("old\n");
     const std::filesystem::path link = folder_ / "link.txt";
     std::filesystem::create_symlink(target, link);
-    EXPECT_EQ(keyvalue::WriteTextFile(link.string(), "new\n"), 0);
+    EXPECT_EQ(keyvalue::WriteTextFile(link.string(), "new\n"), platform::SaveResult::Saved);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(Text(target), "new\n");
 }
@@ -162,13 +162,23 @@ TEST_P(CannotCreate, WritesNothingAndLeavesTheFolderAsItWas)
     const std::filesystem::path started = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     const std::set<std::string> before = Names(folder_);
-    EXPECT_FALSE(keyvalue::WriteTextFile(path.string(), "a=b\n"));
+    EXPECT_EQ(keyvalue::WriteTextFile(path.string(), "a=b\n"), platform::SaveResult::CannotCreate);
     EXPECT_EQ(Names(folder_), before);
     std::filesystem::current_path(started);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CannotCreate, ::testing::ValuesIn(kUncreatable),
                          [](const ::testing::TestParamInfo<Uncreatable>& info) { return info.param.name; });
+
+// The close results the programs' writers return: 0, EOF, or their own value for a
+// file that could not be created.
+TEST(CloseResult, IsThatOfTheCloseOrTheWritersOwnWhenNothingWasCreated)
+{
+    EXPECT_EQ(keyvalue::CloseResult(platform::SaveResult::Saved, 1), 0);
+    EXPECT_EQ(keyvalue::CloseResult(platform::SaveResult::Failed, 1), EOF);
+    EXPECT_EQ(keyvalue::CloseResult(platform::SaveResult::CannotCreate, -1), -1);
+    EXPECT_EQ(keyvalue::CloseResult(platform::SaveResult::UnsafeLink, 1), 1);
+}
 
 // A save that runs out of room part-way: three pages of text where one page is left.
 class FailedSave : public TextFileTest, public ::testing::WithParamInterface<keyvalue::testing::FailingKind> {
@@ -189,7 +199,7 @@ TEST_P(FailedSave, LeavesTheOldFileByteForByteAndReportsTheFailure)
     const std::string old = "; old\r\nAutoSave=Yes\r\n" + std::string(100, 'o');
     Place(Path(), old);
     failing_->Fail(kPage);
-    EXPECT_EQ(keyvalue::WriteTextFile(Path(), NewText()), EOF);
+    EXPECT_EQ(keyvalue::WriteTextFile(Path(), NewText()), platform::SaveResult::Failed);
     failing_->Recover();
     EXPECT_EQ(Text(Path()), old);
     EXPECT_EQ(Names(failing_->Folder()), std::set<std::string>{"state.cfg"});
@@ -198,9 +208,18 @@ TEST_P(FailedSave, LeavesTheOldFileByteForByteAndReportsTheFailure)
 TEST_P(FailedSave, OfANewFileLeavesNoFileBehind)
 {
     failing_->Fail(kPage);
-    EXPECT_EQ(keyvalue::WriteTextFile(Path(), NewText()), EOF);
+    EXPECT_EQ(keyvalue::WriteTextFile(Path(), NewText()), platform::SaveResult::Failed);
     failing_->Recover();
     EXPECT_TRUE(Names(failing_->Folder()).empty());
+}
+
+// The reason comes with the result, for the box that tells of it.
+TEST_P(FailedSave, SaysWhy)
+{
+    failing_->Fail(kPage);
+    const platform::SaveResult result = keyvalue::WriteTextFile(Path(), NewText());
+    failing_->Recover();
+    EXPECT_EQ(platform::SaveFailureReason(result) + ".", GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, FailedSave, ::testing::ValuesIn(keyvalue::testing::kFailingKinds),
