@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "platform/files.h"
+#include "tools/jar32/after_test.h"
+#include "tools/jar32/archive_password.h"
 #include "tools/jar32/chapters.h"
 
 namespace jar {
@@ -13,7 +15,7 @@ std::int64_t Now() {
 
 Archive LoadOrCreateArchive(const Request& request) {
     if (platform::FileExists(request.archive)) {
-        return ReadArchive(request.archive);
+        return OpenArchive(request);
     }
     Archive archive;
     archive.created = Now();
@@ -23,7 +25,11 @@ Archive LoadOrCreateArchive(const Request& request) {
 void SaveArchive(const Request& request, Archive& archive) {
     TrimRanges(archive);
     archive.modified = Now();
+    SealStoredData(request, archive);
     WriteArchive(request.archive, archive);
+    if (request.options.testArchive) {
+        TestWrittenArchive(request.archive);
+    }
 }
 
 }  // namespace jar

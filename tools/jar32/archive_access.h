@@ -12,7 +12,8 @@ std::int64_t Now();
 // A new, empty archive when none exists yet.
 Archive LoadOrCreateArchive(const Request& request);
 
-// Trims the chapter ranges, stamps the archive as modified and writes it.
+// Trims the chapter ranges, stamps the archive as modified, seals its data under
+// the request's password and writes it; with -jt the written archive is tested.
 void SaveArchive(const Request& request, Archive& archive);
 
 }  // namespace jar
