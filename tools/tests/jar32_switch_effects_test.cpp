@@ -90,7 +90,7 @@ void SortedNames(SwitchEffectTest& test) {
 const EffectCase kEffectCases[] = {
     {"d keeps what -x excludes", nullptr, {"d", "data.J", "*.*", "-xa.txt"}, 0, "data.J", {"a.txt 5"}, {}, nullptr},
     {"da keeps what -x excludes", nullptr, {"da", "data.J", "-xa.txt"}, 0, "data.J", {"a.txt 5"}, {}, nullptr},
-    {"d keeps what the -x! list names", nullptr, {"d", "data.J", "*.*", "-x!skip.lst"}, 0, "data.J", {"a.txt 5"},
+    {"d keeps what the -x! list names", nullptr, {"d", "data.J", "*.*", "-x!skip.lst"}, 0, "data.J", {"b.txt 5"},
      {}, nullptr},
     {"a leaves out what -x excludes", nullptr, {"a", "new.J", "a.txt", "b.txt", "-xb.txt"}, 0, "new.J", {"a.txt 5"},
      {}, nullptr},
