@@ -73,7 +73,7 @@ std::vector<SelectedFile> ReadSelectedFiles(const Request& request, ExitCode& re
     const std::filesystem::path archive = RealPath(request.archive);
     std::vector<SelectedFile> files;
     for (const DiskFile& disk : FindDiskFiles(choice.names, request.options)) {
-        if (!ChoosesName(choice, disk.storedName) || RealPath(disk.path) == archive) {
+        if (!LeavesIn(choice, disk.storedName) || RealPath(disk.path) == archive) {
             continue;
         }
         if (std::optional<StoredFile> file = ReadDiskFile(disk)) {

@@ -53,7 +53,7 @@ ExitCode ScanLocked(const Request& request) {
     ExitCode result = ExitCode::Success;
     const FileChoice choice = ChoiceOf(request.options, ReadSelection(request.arguments));
     for (const DiskFile& disk : FindDiskFiles(choice.names, request.options)) {
-        if (!ChoosesName(choice, disk.storedName)) {
+        if (!LeavesIn(choice, disk.storedName)) {
             continue;
         }
         if (SkippedAsNoRegularFile(disk.path)) {
@@ -71,7 +71,7 @@ ExitCode TestArchive(const Request& request) {
     const FileChoice choice = ChoiceOf(request.options, ReadSelection(request.arguments));
     ExitCode result = ExitCode::Success;
     for (const StoredFile& file : archive.files) {
-        if (!ChoosesName(choice, file.name) || !InChapterRange(request.options, file)) {
+        if (!ChoosesVersion(choice, file) || !InChapterRange(request.options, file)) {
             continue;
         }
         const bool intact = DataIntact(file);

@@ -26,8 +26,12 @@ FileChoice ChoiceOf(const Options& options, Selection names) {
     return choice;
 }
 
+bool LeavesIn(const FileChoice& choice, const std::string& storedName) {
+    return !SelectsStoredName(choice.excluded, storedName);
+}
+
 bool ChoosesName(const FileChoice& choice, const std::string& name) {
-    return SelectsStoredName(choice.names, name) && !SelectsStoredName(choice.excluded, name);
+    return SelectsStoredName(choice.names, name) && LeavesIn(choice, name);
 }
 
 bool ChoosesVersion(const FileChoice& choice, const FileHeader& file) {
@@ -35,7 +39,7 @@ bool ChoosesVersion(const FileChoice& choice, const FileHeader& file) {
 }
 
 bool ChoosesDiskFile(const FileChoice& choice, const FileHeader& file) {
-    return ChoosesVersion(choice, file) && HasAttributes(*choice.options, file.attributes);
+    return WithinDates(*choice.options, file.modified) && HasAttributes(*choice.options, file.attributes);
 }
 
 }  // namespace jar

@@ -26,7 +26,11 @@ bool ChoosesName(const FileChoice& choice, const std::string& name);
 // The name is chosen and the time lies within the dates asked for.
 bool ChoosesVersion(const FileChoice& choice, const FileHeader& file);
 
-// As ChoosesVersion, and the attributes are as -hb asks.
+// A file the masks found on disk, by its stored name: no exclusion matches it.
+bool LeavesIn(const FileChoice& choice, const std::string& storedName);
+
+// A file read from disk: its time lies within the dates and its attributes are as
+// -hb asks.
 bool ChoosesDiskFile(const FileChoice& choice, const FileHeader& file);
 
 }  // namespace jar

@@ -51,7 +51,7 @@ ExitCode ListFiles(const Request& request, void (*line)(const ListedFile&)) {
     std::size_t count = 0;
     std::uint64_t total = 0;
     for (const ListedFile& file : archive.files) {
-        if (ChoosesName(choice, file.name) && InChapterRange(request.options, file)) {
+        if (ChoosesVersion(choice, file) && InChapterRange(request.options, file)) {
             line(file);
             count += 1;
             total += file.size;

@@ -41,7 +41,8 @@ constexpr std::string_view kAdding = "a ac f m u";
 constexpr std::string_view kSelecting = "a ac f m u sl d da e x t l ls v";
 constexpr std::string_view kWriting = "a ac c d da dc f m u y";
 constexpr std::string_view kReading = "a ac c d da dc e f l lc ls lt m rh t u v x y";
-constexpr std::string_view kExtracting = "e x";
+// The commands that choose files by their modification date.
+constexpr std::string_view kDated = "a ac f m u e x t l ls v";
 
 [[noreturn]] void BadValue(std::string_view word, std::string_view why) {
     throw JarError(ExitCode::BadParameters, "Bad switch " + std::string(word) + ": " + std::string(why));
@@ -257,11 +258,11 @@ constexpr std::array<SwitchEntry, 78> kSwitches{{
     {"-x", Form::Value, Kind::Acts, kSelecting, "Exclude: File Masks", AddMasks},
     {"-jb", Form::Value, Kind::Acts, "e x t l ls v", "Select Chapters",
      [](std::string_view value, Options& o) { o.chapters = RangeValue(value); }},
-    {"-tbd", Form::Value, Kind::Acts, "a ac f m u e x", "Before Date: Days Old",
+    {"-tbd", Form::Value, Kind::Acts, kDated, "Before Date: Days Old",
      [](std::string_view value, Options& o) { o.before = DaysBeforeToday(Whole(value, value)); }},
-    {"-tb", Form::Value, Kind::Acts, "a ac f m u e x", "Before Date",
+    {"-tb", Form::Value, Kind::Acts, kDated, "Before Date",
      [](std::string_view value, Options& o) { o.before = DateValue(value); }},
-    {"-ta", Form::Value, Kind::Acts, "a ac f m u e x", "After Date",
+    {"-ta", Form::Value, Kind::Acts, kDated, "After Date",
      [](std::string_view value, Options& o) { o.after = DateValue(value); }},
     {"-va", Form::Exact, Kind::NotCarriedOut, "", "Multiple Volumes", nullptr},
     {"-v360", Form::Exact, Kind::NotCarriedOut, "", "Multiple Volumes", nullptr},
