@@ -107,4 +107,18 @@ TEST_F(PasswordTest, TheNamesListWithoutThePassword) {
     EXPECT_NE(run.output.find("a.txt"), std::string::npos);
 }
 
+// -g? asks on the console; the answer is read from standard input.
+TEST_F(PasswordTest, APromptedPasswordOpensTheData) {
+    const auto extract = [this](const std::string& answer) {
+        return RunProgram({"sh", "-c", "printf '" + answer + "\\n' | \"$0\" e sealed.J -oOUT \"-g?\"",
+                           ToolPath("JAR32.EXE")});
+    };
+
+    EXPECT_EQ(extract("WRONG").code, 3);
+    EXPECT_FALSE(Exists("OUT"));
+    EXPECT_EQ(extract("").code, 7);
+    ASSERT_EQ(extract("PW").code, 0);
+    EXPECT_EQ(ReadFile("OUT/a.txt"), "alpha, a secret line");
+}
+
 }  // namespace
