@@ -17,14 +17,16 @@ namespace jar {
 
 // With -z the archive's comment comes from the file named (-zNUL removes it), with
 // -hz the current chapter's and with -jz that of each selected file of the current
-// chapter; without any of them the archive's comment is shown.
+// chapter; without any of them the archive's comment is shown, which is not sealed.
 ExitCode CommentArchive(const Request& request) {
     const Comments comments = ReadComments(request.options);
-    Archive archive = OpenArchive(request);
     if (!comments.archive && !comments.chapter && !comments.file) {
-        std::cout << archive.comment << '\n';
+        const ArchiveListing listing = ReadArchiveListing(request.archive);
+        CheckListingPassword(request, listing);
+        std::cout << listing.comment << '\n';
         return ExitCode::Success;
     }
+    Archive archive = OpenArchive(request);
     const std::uint32_t chapter = CurrentChapter(archive);
     PutArchiveComments(comments, archive, chapter);
     if (comments.file) {

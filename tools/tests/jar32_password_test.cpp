@@ -44,6 +44,7 @@ const LockedCase kLockedCases[] = {
     {{"t", "sealed.J", "-gWRONG"}, 3},          {{"l", "sealed.J", "-gWRONG"}, 3},
     {{"v", "sealed.J", "-gWRONG"}, 3},          {{"lt", "sealed.J", "-gWRONG"}, 3},
     {{"a", "sealed.J", "a.txt", "-gWRONG"}, 3}, {{"y", "sealed.J", "-oOUT", "-gWRONG", "-jgNEW"}, 3},
+    {{"c", "sealed.J", "-gWRONG"}, 3},          {{"lc", "sealed.J", "-gWRONG"}, 3},
     {{"e", "sealed.J", "-oOUT"}, 7},            {{"x", "sealed.J", "-oOUT"}, 7},
     {{"t", "sealed.J"}, 7},                     {{"d", "sealed.J", "a.txt"}, 7},
     {{"a", "sealed.J", "a.txt"}, 7},            {{"y", "sealed.J", "-oOUT", "-jg-"}, 7},
