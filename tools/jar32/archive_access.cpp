@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "tools/jar32/after_test.h"
 #include "tools/jar32/archive_password.h"
+#include "tools/jar32/archive_stamp.h"
 #include "tools/jar32/chapters.h"
 
 namespace jar {
@@ -25,8 +26,10 @@ Archive LoadOrCreateArchive(const Request& request) {
 void SaveArchive(const Request& request, Archive& archive) {
     TrimRanges(archive);
     archive.modified = Now();
+    const std::optional<std::int64_t> stamp = ArchiveStamp(request, archive);
     SealStoredData(request, archive);
     WriteArchive(request.archive, archive);
+    StampArchiveFile(request.archive, stamp);
     if (request.options.testArchive) {
         TestWrittenArchive(request.archive);
     }

@@ -13,7 +13,8 @@ std::int64_t Now();
 Archive LoadOrCreateArchive(const Request& request);
 
 // Trims the chapter ranges, stamps the archive as modified, seals its data under
-// the request's password and writes it; with -jt the written archive is tested.
+// the request's password and writes it, with the file time -s or -s1 asks; with
+// -jt the written archive is tested.
 void SaveArchive(const Request& request, Archive& archive);
 
 }  // namespace jar

@@ -25,6 +25,8 @@ enum class AfterTest { None, Crc, Compare };
 
 enum class NewPassword { Keep, Remove, Prompt, Given };
 
+enum class TimeStamp { OfTheWrite, Newest, Original };
+
 // A chapter range of -jb; an end left open reaches the first or the last chapter.
 struct ChapterRange {
     std::uint32_t first = 0;  // 0: from the first chapter
@@ -55,6 +57,7 @@ struct Options {
     SortOrder sort = SortOrder::AsFound;            // -ju
     AfterTest afterTest = AfterTest::None;          // -ht0 -ht1: the files just stored
     bool testArchive = false;                       // -jt: the whole archive once written
+    TimeStamp stamp = TimeStamp::OfTheWrite;        // -s -s1: the archive file's time
     bool encrypt = false;                           // -hg1: stored data encrypted (needs -g)
     bool promptPassword = false;                    // -g?
     std::optional<std::string> password;            // -g

@@ -183,6 +183,38 @@ TEST_F(SwitchEffectTest, EachSwitchThatActsGivesItsOutcome) {
     }
 }
 
+std::time_t ModifiedTime(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+    return info.st_mtim.tv_sec;
+}
+
+struct StampCase {
+    std::vector<std::string> run;
+    std::time_t expected;
+};
+
+const std::time_t kOldArchiveTime = LocalTime(2001, 1, 1, 9, 0, 0);
+
+const StampCase kStampCases[] = {
+    {{"a", "data.J", "a.txt", "-s1"}, kOldArchiveTime},
+    {{"d", "data.J", "b.txt", "-s"}, LocalTime(2020, 6, 1, 12, 0, 0)},
+    {{"c", "data.J", "-znote.txt", "-s1"}, kOldArchiveTime},
+};
+
+TEST_F(SwitchEffectTest, TimeStampSwitchesSetTheArchiveFilesTime) {
+    for (const StampCase& c : kStampCases) {
+        SCOPED_TRACE(c.run.front() + " " + c.run.back());
+        TearDown();
+        SetUp();
+        SetModified(Path("data.J"), kOldArchiveTime);
+
+        ASSERT_EQ(Jar(c.run).code, 0);
+
+        EXPECT_EQ(ModifiedTime(Path("data.J")), c.expected);
+    }
+}
+
 struct CommentCase {
     std::vector<std::string> run;
     std::vector<std::string> show;  // the listing that shows the comment
@@ -236,7 +268,7 @@ const RefusalCase kRefusals[] = {
     {{"x", "new.J", "-hx"}, "not carried out"},            {{"a", "new.J", "a.txt", "-jx"}, "not carried out"},
     {{"x", "new.J", "-ho"}, "not carried out"},            {{"a", "new.J", "a.txt", "-b1"}, "not carried out"},
     {{"a", "new.J", "a.txt", "-b0"}, "not carried out"},   {{"a", "new.J", "a.txt", "-hg0"}, "not carried out"},
-    {{"a", "new.J", "a.txt", "-s"}, "not carried out"},    {{"a", "new.J", "a.txt", "-s1"}, "not carried out"},
+    {{"e", "data.J", "-oNEW", "-s"}, "does nothing for the command e"},
     {{"a", "new.J", "a.txt", "-jl"}, "not carried out"},   {{"a", "new.J", "a.txt", "-jl1"}, "not carried out"},
     {{"a", "new.J", "a.txt", "-jl2"}, "not carried out"},  {{"a", "new.J", "a.txt", "-hf"}, "not carried out"},
     {{"a", "new.J", "a.txt", "-hf1"}, "not carried out"},  {{"a", "new.J", "a.txt", "-hf2"}, "not carried out"},
