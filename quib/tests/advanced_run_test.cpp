@@ -1,5 +1,6 @@
 // The switches of the Advanced page on a real run: JAR32 receives each item as one
-// word, with the quotes of its value taken off, and knows every one of them.
+// word, with the quotes of its value taken off, and knows every one of them: the
+// archiver stand-in makes no volumes, so it refuses the volume items by name.
 #include <filesystem>
 #include <fstream>
 
@@ -35,7 +36,7 @@ TEST_F(AdvancedRun, Jar32TakesEveryItemOfTheAdvancedPage)
                               "loChapterFrom=2", "chBefore", "raBeforeDays", "loBeforeDays=30", "chAfter",
                               "raAfterSpecify", "daAfter=20260101", "chVolume", "raVolumeSpecify", "raVolumeOther",
                               "loVolumeSize=2000", "chVolumePrompt", "edVolumeCommand=format a:", "chVolumeEcho"});
-    Script->AnswerBox(IDOK, "Success.");
+    Script->AnswerBox(IDOK, "User error - bad parameters.");
     Form().buGoClick(Form().raCommandListContent);
     const std::vector<std::string> starts = Jar32Starts();
     ASSERT_EQ(starts.size(), 1u);

@@ -10,6 +10,9 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "tools/jar32/after_test.h"
+#include "tools/jar32/archive_password.h"
+#include "tools/jar32/archive_stamp.h"
 #include "tools/jar32/chapters.h"
 
 namespace jar {
@@ -49,7 +52,7 @@ std::int64_t Now() {
 
 Archive LoadOrCreateArchive(const Request& request) {
     if (platform::FileExists(request.archive)) {
-        return ReadArchive(request.archive);
+        return OpenArchive(request);
     }
     Archive archive;
     archive.created = Now();
@@ -59,7 +62,13 @@ Archive LoadOrCreateArchive(const Request& request) {
 void SaveArchive(const Request& request, Archive& archive) {
     TrimRanges(archive);
     archive.modified = Now();
+    const std::optional<std::int64_t> stamp = ArchiveStamp(request, archive);
+    SealStoredData(request, archive);
     WriteArchive(request.archive, archive);
+    StampArchiveFile(request.archive, stamp);
+    if (request.options.testArchive) {
+        TestWrittenArchive(request.archive);
+    }
 }
 
 // The lock is taken on what the name leads to and then checked to be what it

@@ -13,7 +13,9 @@ std::int64_t Now();
 // A new, empty archive when none exists yet.
 Archive LoadOrCreateArchive(const Request& request);
 
-// Trims the chapter ranges, stamps the archive as modified and writes it.
+// Trims the chapter ranges, stamps the archive as modified, seals its data under
+// the request's password and writes it, with the file time -s or -s1 asks; with
+// -jt the written archive is tested.
 void SaveArchive(const Request& request, Archive& archive);
 
 // Holds the archive locked against every other run that changes it, from before it

@@ -1,36 +1,42 @@
 // Commands that look after the archive as a whole: c (comment), rh (recover
 // header), sl (scan locked files), t (test), y (copy).
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 
 #include "platform/files.h"
 #include "tools/jar32/archive_access.h"
+#include "tools/jar32/archive_password.h"
+#include "tools/jar32/chapter_choice.h"
+#include "tools/jar32/chapters.h"
+#include "tools/jar32/comment_files.h"
 #include "tools/jar32/commands.h"
-#include "tools/jar32/selection.h"
 #include "tools/jar32/disk_files.h"
+#include "tools/jar32/file_choice.h"
 
 namespace jar {
-namespace {
 
-bool IsNul(const std::string& name) {
-    return name.size() == 3 && std::toupper(static_cast<unsigned char>(name[0])) == 'N' &&
-           std::toupper(static_cast<unsigned char>(name[1])) == 'U' &&
-           std::toupper(static_cast<unsigned char>(name[2])) == 'L';
-}
-
-}  // namespace
-
-// With -z the comment comes from the file named (-zNUL removes it); without, the
-// comment is shown.
+// With -z the archive's comment comes from the file named (-zNUL removes it), with
+// -hz the current chapter's and with -jz that of each selected file of the current
+// chapter; without any of them the archive's comment is shown, which is not sealed.
 ExitCode CommentArchive(const Request& request) {
-    Archive archive = ReadArchive(request.archive);
-    if (!request.options.commentFile) {
-        std::cout << archive.comment << '\n';
+    const Comments comments = ReadComments(request.options);
+    if (!comments.archive && !comments.chapter && !comments.file) {
+        const ArchiveListing listing = ReadArchiveListing(request.archive);
+        CheckListingPassword(request, listing);
+        std::cout << listing.comment << '\n';
         return ExitCode::Success;
     }
-    const std::string& source = *request.options.commentFile;
-    archive.comment = IsNul(source) ? std::string() : ReadWholeFile(source, "comment file");
+    Archive archive = OpenArchive(request);
+    const std::uint32_t chapter = CurrentChapter(archive);
+    PutArchiveComments(comments, archive, chapter);
+    if (comments.file) {
+        const Selection selection = ReadSelection(request.arguments);
+        for (StoredFile& file : archive.files) {
+            if (Covers(file, chapter) && SelectsStoredName(selection, file.name)) {
+                file.comment = *comments.file;
+            }
+        }
+    }
     SaveArchive(request, archive);
     return ExitCode::Success;
 }
@@ -38,7 +44,7 @@ ExitCode CommentArchive(const Request& request) {
 // An archive that reads whole needs no recovery; a damaged one ends with the code
 // of its damage.
 ExitCode RecoverHeader(const Request& request) {
-    ReadArchive(request.archive);
+    CheckListingPassword(request, ReadArchive(request.archive));
     std::cout << "The archive header is intact: nothing needed recovering.\n";
     return ExitCode::Success;
 }
@@ -47,7 +53,11 @@ ExitCode RecoverHeader(const Request& request) {
 // what is no regular file is no file to lock, and is reported as skipped.
 ExitCode ScanLocked(const Request& request) {
     ExitCode result = ExitCode::Success;
-    for (const DiskFile& disk : FindDiskFiles(ReadSelection(request.arguments), request.options)) {
+    const FileChoice choice = ChoiceOf(request.options, ReadSelection(request.arguments));
+    for (const DiskFile& disk : FindDiskFiles(choice.names, request.options)) {
+        if (!LeavesIn(choice, disk.storedName)) {
+            continue;
+        }
         if (SkippedAsNoRegularFile(disk.path)) {
             result = ExitCode::Warning;
         } else if (!platform::CanOpenDenyingWrites(disk.path)) {
@@ -59,11 +69,11 @@ ExitCode ScanLocked(const Request& request) {
 }
 
 ExitCode TestArchive(const Request& request) {
-    const Archive archive = ReadArchive(request.archive);
-    const Selection selection = ReadSelection(request.arguments);
+    const Archive archive = OpenArchive(request);
+    const FileChoice choice = ChoiceOf(request.options, ReadSelection(request.arguments));
     ExitCode result = ExitCode::Success;
     for (const StoredFile& file : archive.files) {
-        if (!SelectsStoredName(selection, file.name)) {
+        if (!ChoosesVersion(choice, file) || !InChapterRange(request.options, file)) {
             continue;
         }
         const bool intact = DataIntact(file);
@@ -75,11 +85,14 @@ ExitCode TestArchive(const Request& request) {
     return result;
 }
 
-// Writes the archive anew: into the -o folder under its own name, or in place.
+// Writes the archive anew: into the -o folder under its own name, made when
+// missing, or in place; -jg writes it under a new password.
 ExitCode CopyArchive(const Request& request) {
-    Archive archive = ReadArchive(request.archive);
+    Archive archive = OpenArchive(request);
     Request target = request;
     if (!request.options.outputFolder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(request.options.outputFolder, error);
         target.archive = (std::filesystem::path(request.options.outputFolder) /
                           std::filesystem::path(request.archive).filename())
                              .string();

@@ -14,7 +14,7 @@ namespace jar {
 namespace {
 
 constexpr std::string_view kSignature = "CHAPARC\x1a";
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
 
 class Encoder {
 public:
@@ -100,6 +100,7 @@ void EncodeChapter(Encoder& out, const Chapter& chapter) {
     out.I64(chapter.created);
     out.I64(chapter.modified);
     out.U32(chapter.flags);
+    out.Text(chapter.comment);
 }
 
 void EncodeFile(Encoder& out, const StoredFile& file) {
@@ -111,6 +112,7 @@ void EncodeFile(Encoder& out, const StoredFile& file) {
     out.U32(file.firstChapter);
     out.U32(file.lastChapter);
     out.U32(file.crc);
+    out.Text(file.comment);
     out.Text(file.data);
 }
 
@@ -120,6 +122,7 @@ Chapter DecodeChapter(Decoder& in) {
     chapter.created = in.I64();
     chapter.modified = in.I64();
     chapter.flags = in.U32();
+    chapter.comment = in.Text();
     return chapter;
 }
 
@@ -132,6 +135,7 @@ void DecodeHeader(Decoder& in, FileHeader& file) {
     file.firstChapter = in.U32();
     file.lastChapter = in.U32();
     file.crc = in.U32();
+    in.TextInto(file.comment);
 }
 
 void DecodeData(Decoder& in, StoredFile& file) {
@@ -158,6 +162,8 @@ std::uint32_t DecodeHead(FileSource& source, const std::string& path, ArchiveHea
     head.flags = in.U32();
     head.maxChapter = in.U32();
     head.comment = in.Text();
+    head.keySalt = in.Text();
+    head.keyCheck = in.Text();
     for (std::uint32_t n = in.U32(); n > 0; --n) {
         head.chapters.push_back(DecodeChapter(in));
     }
@@ -234,6 +240,8 @@ void WriteArchive(const std::string& path, const Archive& archive) {
     out.U32(archive.flags);
     out.U32(archive.maxChapter);
     out.Text(archive.comment);
+    out.Text(archive.keySalt);
+    out.Text(archive.keyCheck);
     out.U32(static_cast<std::uint32_t>(archive.chapters.size()));
     for (const Chapter& chapter : archive.chapters) {
         EncodeChapter(out, chapter);

@@ -1,7 +1,7 @@
 #pragma once
 // The archive: chapters numbered from 1 and stored file versions, each version
 // carrying the range of chapters it belongs to. One file on disk, read and written
-// whole; file data is stored as it is, with its CRC-32.
+// whole; file data is stored as it is, or encrypted under a password, with its CRC-32.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,12 +15,15 @@ inline constexpr std::uint32_t kAttributeArchive = 1;
 inline constexpr std::uint32_t kAttributeHidden = 2;
 inline constexpr std::uint32_t kAttributeSystem = 4;
 inline constexpr std::uint32_t kAttributeReadOnly = 8;
+// Never stored, since the archive holds files alone: -hb may ask for it.
+inline constexpr std::uint32_t kAttributeDirectory = 16;
 
 struct Chapter {
     std::uint32_t number = 0;
     std::int64_t created = 0;   // seconds since the epoch
     std::int64_t modified = 0;
     std::uint32_t flags = 0;
+    std::string comment;
 };
 
 // A stored version without its data.
@@ -32,7 +35,8 @@ struct FileHeader {
     std::uint32_t attributes = 0;
     std::uint32_t firstChapter = 0;
     std::uint32_t lastChapter = 0;
-    std::uint32_t crc = 0;
+    std::uint32_t crc = 0;  // of the data as the file holds it, before any encryption
+    std::string comment;
 };
 
 struct StoredFile : FileHeader {
@@ -51,6 +55,10 @@ struct ArchiveHead {
     std::uint32_t flags = 0;
     std::uint32_t maxChapter = 0;  // highest chapter ever made; numbers are not reused
     std::string comment;
+    // Both empty unless a password protects the stored data: the salt the key is
+    // derived with, and a text sealed under that key that tells a wrong password.
+    std::string keySalt;
+    std::string keyCheck;
     std::vector<Chapter> chapters;  // ascending numbers; a deleted chapter is absent
 };
 

@@ -14,7 +14,7 @@ std::uint32_t EnsureCurrentChapter(Archive& archive, std::int64_t now) {
 
 std::uint32_t OpenNewChapter(Archive& archive, std::int64_t now) {
     archive.maxChapter += 1;
-    archive.chapters.push_back({archive.maxChapter, now, now, 0});
+    archive.chapters.push_back({archive.maxChapter, now, now, 0, {}});
     return archive.maxChapter;
 }
 

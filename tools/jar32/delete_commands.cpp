@@ -3,21 +3,23 @@
 #include <iostream>
 
 #include "tools/jar32/archive_access.h"
+#include "tools/jar32/archive_password.h"
 #include "tools/jar32/chapters.h"
 #include "tools/jar32/commands.h"
-#include "tools/jar32/selection.h"
+#include "tools/jar32/file_choice.h"
 
 namespace jar {
 namespace {
 
-// Takes the selected files out of the current chapter; older chapters keep them.
-// When nothing is selected the archive is left as it is.
-ExitCode DeleteSelected(const Request& request, const Selection& selection) {
-    Archive archive = ReadArchive(request.archive);
+// Takes the selected files that no exclusion names out of the current chapter;
+// older chapters keep them. When nothing is selected the archive is left as it is.
+ExitCode DeleteSelected(const Request& request, Selection selection) {
+    const FileChoice choice = ChoiceOf(request.options, std::move(selection));
+    Archive archive = OpenArchive(request);
     const std::uint32_t chapter = CurrentChapter(archive);
     bool found = false;
     for (std::size_t i = archive.files.size(); i-- > 0;) {
-        if (Covers(archive.files[i], chapter) && SelectsStoredName(selection, archive.files[i].name)) {
+        if (Covers(archive.files[i], chapter) && ChoosesName(choice, archive.files[i].name)) {
             std::cout << "Deleting " << archive.files[i].name << '\n';
             TakeOutOfLastChapter(archive.files[i]);
             found = true;
@@ -59,7 +61,7 @@ ExitCode DeleteChapters(const Request& request) {
     if (request.arguments.empty()) {
         throw JarError(ExitCode::BadParameters, "Name the chapters to delete.");
     }
-    Archive archive = ReadArchive(request.archive);
+    Archive archive = OpenArchive(request);
     ExitCode result = ExitCode::Success;
     for (const std::string& word : request.arguments) {
         const std::uint32_t number = ChapterNumber(word);

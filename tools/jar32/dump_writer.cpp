@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "tools/jar32/archive_format.h"
+#include "tools/jar32/archive_password.h"
 #include "tools/jar32/commands.h"
 #include "tools/jar32/date_text.h"
 #include "tools/jar32/output_buffer.h"
@@ -177,6 +178,7 @@ void WriteDumpFile(const std::string& dumpName, const std::string& archiveName) 
 // "lt archive DUMP" writes the dump file DUMP; without a dump name (or with masks in
 // its place) the dump goes to standard output.
 ExitCode ListTechnical(const Request& request) {
+    CheckListingPassword(request, ListingReader(request.archive).head());
     if (!NamesDumpFile(request.arguments)) {
         CheckWholeArchive(request.archive);
         WriteDump([](std::string_view text) { std::cout.write(text.data(), static_cast<std::streamsize>(text.size())); },

@@ -1,13 +1,16 @@
 // Commands that write stored files to disk: e (into one folder) and x (with their
-// stored paths). Both take the versions of the current chapter.
+// stored paths). Both take the versions of the current chapter, or of the chapter
+// -jb chooses.
 #include <filesystem>
 #include <iostream>
 
 #include "platform/files.h"
+#include "tools/jar32/archive_password.h"
+#include "tools/jar32/chapter_choice.h"
 #include "tools/jar32/chapters.h"
 #include "tools/jar32/commands.h"
-#include "tools/jar32/selection.h"
 #include "tools/jar32/disk_files.h"
+#include "tools/jar32/file_choice.h"
 #include "tools/jar32/output_place.h"
 #include "tools/jar32/write_failure.h"
 
@@ -31,6 +34,10 @@ ExitCode ExtractOne(const Request& request, const StoredFile& file, bool withPat
     }
     const std::string target = (std::filesystem::path(folder) / NameInFolder(file, withPaths)).string();
     if (SkippedAsNoRegularFile(target)) return ExitCode::Warning;
+    if (platform::FileExists(target) && request.options.newOnly) {
+        std::cout << "Skipping " << target << ": it exists (-n extracts new files only).\n";
+        return ExitCode::Success;
+    }
     if (platform::FileExists(target) && !request.options.assumeYes) {
         std::cerr << "Skipping " << target << ": it exists (-y overwrites).\n";
         return ExitCode::Warning;
@@ -46,13 +53,13 @@ ExitCode ExtractOne(const Request& request, const StoredFile& file, bool withPat
 }
 
 ExitCode ExtractWith(const Request& request, bool withPaths) {
-    const Archive archive = ReadArchive(request.archive);
-    const Selection selection = ReadSelection(request.arguments);
-    const std::uint32_t chapter = CurrentChapter(archive);
+    const Archive archive = OpenArchive(request);
+    const FileChoice choice = ChoiceOf(request.options, ReadSelection(request.arguments));
+    const std::uint32_t chapter = ChosenChapter(request.options, archive);
     ExitCode result = ExitCode::Success;
     bool found = false;
     for (const StoredFile& file : archive.files) {
-        if (Covers(file, chapter) && SelectsStoredName(selection, file.name)) {
+        if (Covers(file, chapter) && ChoosesVersion(choice, file)) {
             found = true;
             result = Worse(result, ExtractOne(request, file, withPaths));
         }

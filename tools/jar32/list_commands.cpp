@@ -3,9 +3,11 @@
 #include <iostream>
 
 #include "tools/jar32/archive_format.h"
+#include "tools/jar32/archive_password.h"
+#include "tools/jar32/chapter_choice.h"
 #include "tools/jar32/commands.h"
-#include "tools/jar32/selection.h"
 #include "tools/jar32/date_text.h"
+#include "tools/jar32/file_choice.h"
 
 namespace jar {
 namespace {
@@ -34,18 +36,22 @@ void VerboseLine(const ListedFile& file) {
               << "  modified " << DateTimeText(file.modified) << "  accessed " << DateTimeText(file.accessed)
               << "  attributes " << file.attributes << "  CRC " << Hex(file.crc) << "  chapters " << Range(file)
               << '\n';
+    if (!file.comment.empty()) {
+        std::cout << "  comment " << file.comment << '\n';
+    }
 }
 
 ExitCode ListFiles(const Request& request, void (*line)(const ListedFile&)) {
     const ArchiveListing archive = ReadArchiveListing(request.archive);
-    const Selection selection = ReadSelection(request.arguments);
+    CheckListingPassword(request, archive);
+    const FileChoice choice = ChoiceOf(request.options, ReadSelection(request.arguments));
     if (!archive.comment.empty()) {
         std::cout << archive.comment << '\n';
     }
     std::size_t count = 0;
     std::uint64_t total = 0;
     for (const ListedFile& file : archive.files) {
-        if (SelectsStoredName(selection, file.name)) {
+        if (ChoosesVersion(choice, file) && InChapterRange(request.options, file)) {
             line(file);
             count += 1;
             total += file.size;
@@ -71,9 +77,13 @@ ExitCode ListVerbose(const Request& request) {
 
 ExitCode ListChapters(const Request& request) {
     const ArchiveListing archive = ReadArchiveListing(request.archive);
+    CheckListingPassword(request, archive);
     for (const Chapter& chapter : archive.chapters) {
         std::cout << "Chapter " << chapter.number << "  created " << DateTimeText(chapter.created)
                   << "  modified " << DateTimeText(chapter.modified) << '\n';
+        if (!chapter.comment.empty()) {
+            std::cout << "  comment " << chapter.comment << '\n';
+        }
     }
     std::cout << archive.chapters.size() << " chapter(s), highest " << archive.maxChapter << '\n';
     return ExitCode::Success;

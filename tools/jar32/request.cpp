@@ -13,7 +13,7 @@ Request ParseRequest(const std::vector<std::string>& words) {
     for (std::size_t i = 1; i < words.size(); ++i) {
         (IsSwitchWord(words[i]) ? switches : others).push_back(words[i]);
     }
-    ApplySwitches(switches, request.options);
+    ApplySwitches(request.command, switches, request.options);
     if (others.empty()) {
         throw JarError(ExitCode::BadParameters, "No archive named.");
     }

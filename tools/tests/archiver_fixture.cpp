@@ -1,5 +1,9 @@
 #include "tools/tests/archiver_fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
 #include <sstream>
 
 std::string DumpSection::Get(const std::string& key) const {
@@ -60,4 +64,21 @@ std::vector<DumpSection> ArchiverTest::Files(const std::vector<DumpSection>& dum
         }
     }
     return found;
+}
+
+std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    parts.tm_isdst = -1;
+    return std::mktime(&parts);
+}
+
+void SetModified(const std::filesystem::path& path, std::time_t time) {
+    const struct timespec times[2] = {{time, 0}, {time, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }

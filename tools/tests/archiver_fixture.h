@@ -1,6 +1,8 @@
 #pragma once
 // Runs JAR32.EXE in a temporary folder and reads its technical listing back the way
 // the front-end's listing reader does.
+#include <ctime>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,11 @@ struct DumpSection {
 // Every line must be a section line "NAME=value" or a property line of two
 // blanks, "KEY=value"; a line of any other form fails the test.
 std::vector<DumpSection> ParseDump(const std::string& text);
+
+std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second);
+
+// The file's modification (and access) time.
+void SetModified(const std::filesystem::path& path, std::time_t time);
 
 class ArchiverTest : public ToolFolder {
 protected:

@@ -38,7 +38,11 @@ TEST_P(EmptyListFile, SelectsNothingAndChangesNothing) {
     WriteFile("QUIB.LST", c.listText);
     const std::string archive = ReadFile("data.J");
 
-    const ToolRun run = Jar({c.command, "data.J", "!QUIB.LST", "-oout"});
+    std::vector<std::string> args = {c.command, "data.J", "!QUIB.LST"};
+    if (std::string_view(c.command) == "e" || std::string_view(c.command) == "x") {
+        args.push_back("-oout");
+    }
+    const ToolRun run = Jar(args);
 
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.output.find("No files found."), std::string::npos) << run.output;

@@ -16,11 +16,17 @@ const std::vector<std::string> kFrontEndSwitches = {
     "-v360", "-v720",  "-v1200", "-v1440", "-vs2000", "-vt", "-vb", "-vcformat a:", "-ve",
 };
 
-TEST_F(ArchiverTest, EverySwitchTextOfTheFrontEndIsAccepted) {
-    WriteFile("a.txt", "alpha");
-    ASSERT_EQ(Jar({"a", "data.J", "a.txt"}).code, 0);
+// Each is known: the run goes on to the command (here one that does not exist), or
+// the switch is refused by name as one the archiver does not carry out.
+TEST_F(ArchiverTest, EverySwitchTextOfTheFrontEndIsKnown) {
     for (const std::string& word : kFrontEndSwitches) {
-        EXPECT_EQ(Jar({"l", "data.J", word}).code, 0) << word;
+        const ToolRun run = Jar({"zz", "data.J", word});
+
+        EXPECT_EQ(run.code, 7) << word;
+        EXPECT_EQ(run.output.find("Unknown switch"), std::string::npos) << word << ": " << run.output;
+        EXPECT_TRUE(run.output.find("Unknown command") != std::string::npos ||
+                    run.output.find("is not carried out") != std::string::npos)
+            << word << ": " << run.output;
     }
 }
 
