@@ -128,7 +128,8 @@ void MakeCurrent(TFormMain& form, const AnsiString& fileName)
 }  // namespace
 
 // The per-format commands shown go into the table even when the file cannot be
-// created.
+// created. Only a file written whole becomes the current one: the caption names the
+// file last saved or loaded, never one a failed save left as it was.
 int TFormMain::SaveConfig(const AnsiString& FileName)
 {
     SaveSource();
@@ -137,7 +138,7 @@ int TFormMain::SaveConfig(const AnsiString& FileName)
         "; ----- Deafult Convert Setup -----\n\n" + keyvalue::SettingLines<TFormMain>(kSetupKeys, *this);
     const auto closed = keyvalue::WriteTextFile(FileName, text);
     if (!closed) return kCannotOpen;
-    MakeCurrent(*this, FileName);
+    if (*closed == 0) MakeCurrent(*this, FileName);
     return *closed;
 }
 
