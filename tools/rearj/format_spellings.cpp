@@ -34,8 +34,8 @@ std::string WithoutLineEnd(const std::string& line) {
 }
 
 // A line that starts with neither a blank nor "VIRUS" names a block, whose lines
-// follow it whatever they hold. A block cut short by the end of the file is not
-// repeated.
+// follow it whatever they hold. Nothing when a block is cut short by the end of the
+// file: the converter would read the blocks added after it as its lines.
 std::vector<Block> Blocks(const std::string& configuration) {
     const std::vector<std::string> lines = Lines(configuration);
     std::vector<Block> blocks;
@@ -49,9 +49,10 @@ std::vector<Block> Blocks(const std::string& configuration) {
         for (; taken < kLinesAfterName && i + 1 < lines.size(); ++taken) {
             block.lines += WithoutLineEnd(lines[++i]) + "\n";
         }
-        if (taken == kLinesAfterName) {
-            blocks.push_back(block);
+        if (taken < kLinesAfterName) {
+            return {};
         }
+        blocks.push_back(block);
     }
     return blocks;
 }
