@@ -1,5 +1,8 @@
 // The Config tab's Source and Target groups, each showing the table entry of its
 // format, and REARJ's configuration file kept in step with the table.
+#include <array>
+#include <optional>
+
 #include "convert/main.h"
 #include "convert/rearj_config.h"
 #include "common/keyvalue/text_file.h"
@@ -16,6 +19,11 @@ struct FormatGroup {
     TEdit* extractSwitch;
     TCheckBox* system;
     TCheckBox* directory;
+
+    std::array<TControl*, 6> Controls() const
+    {
+        return {addPath, addSwitch, extractPath, extractSwitch, system, directory};
+    }
 };
 
 FormatGroup SourceGroup(const TFormMain& form)
@@ -30,11 +38,12 @@ FormatGroup TargetGroup(const TFormMain& form)
             form.chTargetSystem, form.chTargetDirectory};
 }
 
-// The entry of a format; nothing for a format that is not one of the names.
+// The entry of a named format; nothing for any other text. The unnamed slots are
+// never written to REARJ's file, so what a group kept there would be lost.
 Switches* EntryOf(const AnsiString& format)
 {
     const int slot = FormatIndex(format);
-    return slot < 0 ? nullptr : &SwitchTable[slot];
+    return slot < 0 || slot >= NamedFormatCount ? nullptr : &SwitchTable[slot];
 }
 
 // A group whose add path is empty stores nothing: the entry keeps what it had.
@@ -51,10 +60,12 @@ void StoreGroup(const FormatGroup& group, const AnsiString& format)
 
 // A format without an entry shows an empty group: nothing converts from or to it,
 // and the group must not show another format's commands as if they were its own.
+// Its edits and boxes are then disabled, since nothing typed there could be kept.
 void ShowGroup(const FormatGroup& group, const AnsiString& format)
 {
     static const Switches kNoEntry;
     const Switches* entry = EntryOf(format);
+    for (TControl* control : group.Controls()) control->SetEnabled(entry != nullptr);
     if (!entry) entry = &kNoEntry;
     group.addPath->SetText(entry->AddPath);
     group.addSwitch->SetText(entry->AddSwitch);
@@ -100,22 +111,27 @@ void TFormMain::edArchiveChange(TObject*)
 }
 
 // What the groups show replaces their entries before the table is written. Before
-// any ReArj.CFG was read the table holds none, and is not written over one.
+// any ReArj.CFG was read the table holds none, and is not written over one. An
+// empty Path To ReArj names no folder: nothing is written, least of all into the
+// root folder.
 int TFormMain::SaveReArj()
 {
     SaveSource();
     SaveTarget();
-    if (!Held.reArjConfig) return kCannotOpen;
+    if (!Held.reArjConfig || edPath->Text().empty()) return kCannotOpen;
     LastSave = keyvalue::WriteTextFile(ReArjConfigPath(*this), ReArjConfigText(SwitchTable, edExternal->Text()));
     return keyvalue::CloseResult(LastSave, kCannotOpen);
 }
 
+// Without a folder in Path To ReArj there is no file to find.
 int TFormMain::LoadReArj()
 {
     Held.reArjConfig = true;
     ReArjConfigReader reader(SwitchTable);
     const auto closed =
-        keyvalue::ReadTextPieces(ReArjConfigPath(*this), [&](const std::string& line) { reader.Feed(line); });
+        edPath->Text().empty()
+            ? std::nullopt
+            : keyvalue::ReadTextPieces(ReArjConfigPath(*this), [&](const std::string& line) { reader.Feed(line); });
     if (!closed) {
         Application->MessageBox("Cannot find ReArj.CFG.", "Fatal Error", MB_OK | MB_ICONSTOP);
         return kCannotOpen;

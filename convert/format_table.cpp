@@ -15,5 +15,5 @@ AnsiString ArchiveFormat(const AnsiString& archive)
 {
     const std::size_t dot = archive.rfind('.');
     if (dot == AnsiString::npos || archive.find_first_of("/:", dot) != AnsiString::npos) return "";
-    return archive.substr(dot + 1);
+    return AnsiUpperCase(archive.substr(dot + 1));
 }

@@ -27,8 +27,8 @@ extern const std::array<AnsiString, FormatCount> FormatNames;
 // finds the first unnamed slot.
 int FormatIndex(const AnsiString& name);
 
-// The extension of an archive name without its ".", in its own case: the text
-// after the last "." when no folder delimiter or ":" follows it, else empty. The
-// converter finds a format by its extension byte for byte, so "small.zip" is of
-// no format and only "small.ZIP" converts as ZIP.
+// The extension of an archive name in upper case without its ".": the text after
+// the last "." when no folder delimiter or ":" follows it, else empty. So
+// "small.zip" is of the format ZIP, as are "small.Zip" and "small.ZIP"; the
+// converter adapter makes the converter find the format in any of these cases.
 AnsiString ArchiveFormat(const AnsiString& archive);

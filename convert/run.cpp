@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "convert/main.h"
+#include "convert/source_pattern.h"
 #include "platform/files.h"
 #include "common/save_failure.h"
 #include "common/start_failure.h"
@@ -101,13 +102,27 @@ void ReportRun(const platform::StartResult& result, bool visible)
 
 // REARJ reads its commands from ReArj.CFG: when the window's commands could not be
 // saved there, the converter would work with the ones the file held before, so the
-// run stops and the person is told why.
+// run stops and the person is told why. Without a REARJ folder there is no file,
+// and the run ends when it enters that folder.
 bool ReArjConfigSavedForRun(TFormMain& form)
 {
-    if (!form.Option("AutoSave").Checked() || form.SaveReArj() == 0 || !Held.reArjConfig) return true;
+    if (!form.Option("AutoSave").Checked() || form.SaveReArj() == 0 || !Held.reArjConfig ||
+        form.edPath->Text().empty())
+        return true;
     Application->MessageBox(ConfigurationNotSavedText(ReArjConfigPath(form), form.LastSave) +
                                 "\n\nREARJ was not started, so that it does not work with the commands the file "
                                 "held before.",
+                            "Convert Execution Error", MB_OK | MB_ICONSTOP);
+    return false;
+}
+
+// Checked in REARJ's directory, where a relative name is found.
+bool SourceNamedWhole(const TFormMain& form)
+{
+    if (!NamesAFileAndOtherArchives(form.edArchive->Text(), form.chRecurse->Checked())) return true;
+    Application->MessageBox("REARJ reads the source archive's name\n" + form.edArchive->Text() +
+                                "\nas a pattern that matches other archives besides this file, and would convert "
+                                "them all.\n\nREARJ was not started.",
                             "Convert Execution Error", MB_OK | MB_ICONSTOP);
     return false;
 }
@@ -139,6 +154,7 @@ void TFormMain::raARCDblClick(TObject*)
     StatusBar->SetSimpleText(ProgramPiece(*this) + switches + " " + ArchivePiece(*this));
     StatusBar->Repaint();
     EnterReArjDirectory();
+    if (!SourceNamedWhole(*this)) return;
     const AnsiString log = PrepareLog(*this);
     const bool visible = Option("ViewOutput").Checked();
     ReportRun(StartReArj(*this, visible, switches), visible);

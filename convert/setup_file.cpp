@@ -128,7 +128,8 @@ void MakeCurrent(TFormMain& form, const AnsiString& fileName)
 }  // namespace
 
 // The per-format commands shown go into the table even when the file cannot be
-// created.
+// created. Only a file written whole becomes the current one: the caption names the
+// file last saved or loaded, never one a failed save left as it was.
 int TFormMain::SaveConfig(const AnsiString& FileName)
 {
     SaveSource();
@@ -137,8 +138,9 @@ int TFormMain::SaveConfig(const AnsiString& FileName)
         "; ----- Deafult Convert Setup -----\n\n" + keyvalue::SettingLines<TFormMain>(kSetupKeys, *this);
     LastSave = keyvalue::WriteTextFile(FileName, text);
     if (!platform::Created(LastSave)) return kCannotOpen;
-    MakeCurrent(*this, FileName);
-    return keyvalue::CloseResult(LastSave, kCannotOpen);
+    const int closed = keyvalue::CloseResult(LastSave, kCannotOpen);
+    if (closed == 0) MakeCurrent(*this, FileName);
+    return closed;
 }
 
 int TFormMain::LoadConfig(const AnsiString& FileName)
@@ -163,6 +165,8 @@ void TFormMain::SaveConfiguration1Click(TObject*)
     ConfigurationSaved(LastSave, ConfigFileName);
 }
 
+// The chosen name becomes the current file only once a save wrote it whole, so a
+// later Save writes the file the caption names.
 void TFormMain::SaveConfigurationAsClick(TObject*)
 {
     diSave->SetInitialDir(FolderOf(ConfigFileName));
@@ -170,9 +174,9 @@ void TFormMain::SaveConfigurationAsClick(TObject*)
     diSave->SetDefaultExt(kExtension);
     diSave->SetFilter(kFilter);
     if (!diSave->Execute()) return;
-    ConfigFileName = diSave->FileName();
-    SaveConfig(ConfigFileName);
-    ConfigurationSaved(LastSave, ConfigFileName);
+    const AnsiString chosen = diSave->FileName();
+    SaveConfig(chosen);
+    ConfigurationSaved(LastSave, chosen);
 }
 
 void TFormMain::RegisterFileHandlers()

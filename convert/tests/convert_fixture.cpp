@@ -1,6 +1,7 @@
 #include "convert/tests/convert_fixture.h"
 
 #include <fstream>
+#include <system_error>
 #include <sstream>
 
 ConvertEnvironment::ConvertEnvironment() : ProgramEnvironment("Convert", CONVERT_TOOLS_DIR, CONVERT_LOGO_BITMAP)
@@ -54,4 +55,34 @@ ConvertForm::ConvertForm()
     WriteState();
     WriteFile(ReArjDirectory() / "ReArj.CFG", Fixture("arj_and_zip.cfg"));
     CreateMainForm();
+}
+
+namespace {
+
+const std::filesystem::path kRootReArjConfig = "/ReArj.CFG";
+
+std::optional<std::string> RootReArjConfigText()
+{
+    std::error_code error;
+    if (!std::filesystem::exists(kRootReArjConfig, error)) return std::nullopt;
+    return ReadFile(kRootReArjConfig);
+}
+
+}  // namespace
+
+RootReArjConfig::RootReArjConfig() : text_(RootReArjConfigText()) {}
+
+RootReArjConfig::~RootReArjConfig()
+{
+    if (Unchanged()) return;
+    std::error_code error;
+    if (text_)
+        WriteFile(kRootReArjConfig, *text_);
+    else
+        std::filesystem::remove(kRootReArjConfig, error);
+}
+
+bool RootReArjConfig::Unchanged() const
+{
+    return RootReArjConfigText() == text_;
 }

@@ -2,6 +2,7 @@
 // The setting of every test of Convert's main window: the program environment,
 // with a REARJ directory in the program directory holding the converter adapter.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/testing/program_environment.h"
@@ -25,6 +26,21 @@ protected:
     std::filesystem::path ReArjDirectory() const { return ProgramDirectory() / "rearj"; }
     // A state file that names the REARJ directory, with further lines after it.
     void WriteState(const std::string& moreLines = "") const;
+};
+
+// What stands at "/ReArj.CFG" when a test begins, put back when it ends: an empty
+// Path To ReArj must leave the root folder alone, whatever it holds.
+class RootReArjConfig {
+public:
+    RootReArjConfig();
+    ~RootReArjConfig();
+    RootReArjConfig(const RootReArjConfig&) = delete;
+    RootReArjConfig& operator=(const RootReArjConfig&) = delete;
+
+    bool Unchanged() const;
+
+private:
+    std::optional<std::string> text_;
 };
 
 // The same with the main window created, on a REARJ directory whose

@@ -19,10 +19,11 @@ TEST_F(FormatGroups, TheConfigurationRoundTripsFromCrLfToTableOrder)
     EXPECT_EQ(ReadFile(ReArjDirectory() / "ReArj.CFG"), Fixture("mixed_written.cfg"));
 }
 
-// What the Source group shows as configured is what the converter finds: the
-// extension byte for byte. An extension of no format, in the middle of typing or
-// in lower case, shows an empty group and leaves every entry as it was.
-TEST_F(FormatGroups, TheSourceGroupShowsTheEntryOfTheExtensionAsWritten)
+// The extension in any case is the format of the name upper-cased, as REARJ finds
+// it through the adapter. An extension of no format, in the middle of typing or
+// none at all, shows an empty group that takes no typing, and leaves every entry
+// as it was.
+TEST_F(FormatGroups, TheSourceGroupShowsTheEntryOfTheExtensionUpperCased)
 {
     const struct {
         const char* archive;
@@ -31,17 +32,35 @@ TEST_F(FormatGroups, TheSourceGroupShowsTheEntryOfTheExtensionAsWritten)
         const char* extractPath;
     } cases[] = {
         {"small.ARJ", "Source (ARJ)", "arj", "arj"},   {"small.Z", "Source (Z)", "", ""},
-        {"small.ZIP", "Source (ZIP)", "zip", "unzip"}, {"low.zip", "Source (zip)", "", ""},
-        {"low.Zip", "Source (Zip)", "", ""},           {"small.ARJ", "Source (ARJ)", "arj", "arj"},
+        {"small.ZIP", "Source (ZIP)", "zip", "unzip"}, {"low.zip", "Source (ZIP)", "zip", "unzip"},
+        {"low", "Source ()", "", ""},                  {"low.Zip", "Source (ZIP)", "zip", "unzip"},
+        {"low.arj", "Source (ARJ)", "arj", "arj"},
     };
     for (const auto& c : cases) {
         Form().edArchive->SetText(c.archive);
+        const bool configured = *c.addPath != '\0';
         EXPECT_EQ(Form().grSource->Caption(), c.caption);
         EXPECT_EQ(Form().edSourceAddPath->Text(), c.addPath) << c.archive;
         EXPECT_EQ(Form().edSourceExtractPath->Text(), c.extractPath) << c.archive;
-        EXPECT_EQ(Form().chSourceDirectory->Checked(), *c.addPath != '\0') << c.archive;
+        EXPECT_EQ(Form().chSourceDirectory->Checked(), configured) << c.archive;
+        const TControl* const group[] = {Form().edSourceAddPath,     Form().edSourceAddSwitch,
+                                         Form().edSourceExtractPath, Form().edSourceExtractSwitch,
+                                         Form().chSourceSystem,      Form().chSourceDirectory};
+        for (const TControl* control : group)
+            EXPECT_EQ(control->Enabled(), configured) << c.archive << " " << control->Name();
     }
     EXPECT_EQ(SwitchTable[FormatIndex("ZIP")].ExtractPath, "unzip");
+}
+
+// What is typed into the group of a lower-case extension is the format's own, and
+// reaches ReArj.CFG at the close.
+TEST_F(FormatGroups, TypingIntoTheGroupOfALowerCaseExtensionReachesReArjCfg)
+{
+    Form().edArchive->SetText("/tmp/small.zip");
+    Form().edSourceAddPath->SetText("mycmd");
+    Form().Close();
+
+    EXPECT_NE(ReadFile(ReArjDirectory() / "ReArj.CFG").find("ZIP\n mycmd -r \"%s\" . -i *\n"), std::string::npos);
 }
 
 TEST_F(FormatGroups, WithSourceAndTargetTheSameTheTargetGroupWins)

@@ -13,7 +13,9 @@ protected:
     void WriteDefaultSetup() const { WriteFile(ProgramDirectory() / "Convert.CCF", "Archive=/tmp/Small.ZIP\n"); }
 };
 
-TEST_F(Lifecycle, AFirstStartWithoutStateFileLooksForReArjCfgInTheRootAndSaysItIsMissing)
+// An empty Path To ReArj names no folder: no ReArj.CFG is looked for, least of all
+// one in the root folder.
+TEST_F(Lifecycle, AFirstStartWithoutStateFileNamesNoReArjFolderAndSaysReArjCfgIsMissing)
 {
     Script->AnswerBox(IDOK, "Cannot find ReArj.CFG.");
     CreateMainForm();
@@ -121,6 +123,20 @@ TEST_F(CutShortStart, ASetupCutShortAtStartIsNotWrittenOverButTheStateReadWholeI
     EXPECT_EQ(ReadFile(SetupPath()), "LogConvert=my.log\nDeleteOriginal=Yes\n");
     EXPECT_NE(ReadFile(State()).find("PathToRearj=" + ReArjDirectory().string() + "\n"), std::string::npos);
     EXPECT_EQ(ReadFile(ReArjConfig()), "VIRUS zip\nZIP\n zip -r \"%s\"\n unzip \"%s\"\n D\n");
+}
+
+// The first close after a first start: the state file and the default setup are
+// written, and ReArj.CFG nowhere, since no folder was named for it.
+TEST_F(Lifecycle, AnEmptyPathToReArjWritesNoReArjCfgIntoTheRoot)
+{
+    const RootReArjConfig root;
+    Script->AnswerBox(IDOK, "Cannot find ReArj.CFG.");
+    CreateMainForm();
+    FormMain->Exit1->UserClick();
+
+    EXPECT_TRUE(root.Unchanged());
+    EXPECT_TRUE(std::filesystem::exists(ProgramDirectory() / "Convert.CFG"));
+    EXPECT_EQ(FormMain->SaveReArj(), 1);
 }
 
 class Closing : public Lifecycle {

@@ -96,10 +96,10 @@ struct ExtensionCase {
     const char* format;
 };
 
-TEST(ArchiveFormat, TheExtensionAfterTheLastDotOfTheNameInItsOwnCase)
+TEST(ArchiveFormat, TheUpperCaseExtensionAfterTheLastDotOfTheName)
 {
-    for (const ExtensionCase& c : {ExtensionCase{"/tmp/small.zip", "zip"}, {"/tmp/small.ZIP", "ZIP"},
-                                   {"small.tar.Gz", "Gz"},
+    for (const ExtensionCase& c : {ExtensionCase{"/tmp/small.zip", "ZIP"}, {"/tmp/small.ZIP", "ZIP"},
+                                   {"small.tar.Gz", "GZ"},
                                    {"/tmp/dir.d/small", ""}, {"small", ""}, {"a.b:c", ""}, {"small.", ""}})
         EXPECT_EQ(ArchiveFormat(c.archive), c.format) << c.archive;
 }

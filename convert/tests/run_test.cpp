@@ -132,16 +132,20 @@ TEST_F(Run, OverwriteStartsAFreshLogThatTheViewThenShows)
     EXPECT_EQ(Form().riLog->Text().find("an old run"), std::string::npos);
 }
 
+// With Auto Save Current State ticked: no folder is named, so no ReArj.CFG is
+// written before the run stops.
 TEST_F(Run, AnEmptyReArjDirectoryEndsTheRunWithTheRangeErrorAndRunsNothing)
 {
-    // Without a REARJ directory its configuration would be written to the root.
-    Form().AutoSave->UserClick();
+    const RootReArjConfig root;
+    ASSERT_TRUE(Form().AutoSave->Checked());
     Form().edPath->SetText("");
     Script->AnswerBox(IDOK, "Range check error");
     ConvertToZip();
 
+    ASSERT_EQ(Script->Boxes().size(), 1u);
     EXPECT_EQ(Form().StatusBar->SimpleText(), "/ReArj.EXE /tZIP \"" + Archive() + "\"");
     EXPECT_FALSE(std::filesystem::exists(Converted()));
+    EXPECT_TRUE(root.Unchanged());
 }
 
 TEST_F(Run, AReArjThatCannotBeStartedIsAStartFailure)
@@ -291,6 +295,135 @@ TEST_P(EveryWordWhole, ReachesReArjOnEitherRun)
 INSTANTIATE_TEST_SUITE_P(Runs, EveryWordWhole, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
     return std::string(info.param ? "Visible" : "Waited");
 });
+
+// Archives in the archives folder, each holding one file.
+class RunOnNamedArchives : public Run {
+protected:
+    std::filesystem::path In(const std::string& name) const { return ProgramDirectory() / "archives" / name; }
+    // packer: the command line that packs a.txt into the archive.
+    void MakeArchive(const std::string& name, std::vector<std::string> packer) const
+    {
+        platform::SetCurrentDirectory(In("").string());
+        WriteFile(In("a.txt"), name);
+        packer.push_back(name);
+        packer.push_back("a.txt");
+        EXPECT_EQ(platform::StartWait(packer).code, 0) << name;
+        std::filesystem::remove(In("a.txt"));
+    }
+    void MakeArj(const std::string& name) const { MakeArchive(name, {"arj", "a", "-y"}); }
+    void ConvertAndDelete(const std::string& archive, TRadioButton* target) const
+    {
+        Form().edArchive->SetText("../archives/" + archive);
+        if (!Form().chDelete->Checked()) Form().chDelete->UserClick();
+        target->UserClick();
+        target->UserDblClick();
+    }
+};
+
+// Most archives carry their extension in lower case; REARJ finds the format in any
+// case, and the converted archive is named with the format's name.
+TEST_F(RunOnNamedArchives, AnExtensionInAnyCaseConvertsAndTheOriginalIsDeleted)
+{
+    const struct {
+        const char* archive;
+        bool zip;
+        const char* converted;
+    } cases[] = {
+        {"low.zip", true, "low.ARJ"},   {"mixed.Zip", true, "mixed.ARJ"},
+        {"upper.ZIP", true, "upper.ARJ"}, {"low.arj", false, "low.ZIP"},
+    };
+    for (const auto& c : cases) {
+        if (c.zip)
+            MakeArchive(c.archive, {"zip", "-q"});
+        else
+            MakeArj(c.archive);
+        Script->ClearRecords();
+        Script->AnswerBox(IDOK, "Success!");
+        ConvertAndDelete(c.archive, c.zip ? Form().raARJ : Form().raZIP);
+
+        EXPECT_EQ(Form().grSource->Caption(), c.zip ? "Source (ZIP)" : "Source (ARJ)") << c.archive;
+        EXPECT_EQ(Script->Boxes().size(), 1u) << c.archive;
+        EXPECT_FALSE(std::filesystem::exists(In(c.archive))) << c.archive;
+        ASSERT_TRUE(std::filesystem::exists(In(c.converted))) << c.archive;
+        EXPECT_EQ(platform::StartWait({c.zip ? "arj" : "unzip", c.zip ? "t" : "-t", In(c.converted).string()}).code, 0)
+            << c.archive;
+    }
+}
+
+// The adapter repeats formats under other spellings only while REARJ reads them
+// all: with every format configured, the spelling of the archive named still fits.
+TEST_F(RunOnNamedArchives, EveryFormatConfiguredStillConvertsTheSpellingNamed)
+{
+    std::string configuration;
+    for (int slot = 0; slot < NamedFormatCount; ++slot) {
+        const bool zip = FormatNames[slot] == "ZIP";
+        const bool arj = FormatNames[slot] == "ARJ";
+        configuration += FormatNames[slot] + "\n " +
+                         (zip ? "zip -r \"%s\" . -i *\n unzip \"%s\"\n D\n"
+                          : arj ? "arj a -r -y \"%s\"\n arj x -y \"%s\"\n D\n"
+                                : "false \"%s\"\n false \"%s\"\n D\n");
+    }
+    WriteFile(ReArjDirectory() / "ReArj.CFG", configuration);
+    Form().LoadReArj();
+    MakeArchive("every.zIp", {"zip", "-q"});
+    Script->AnswerBox(IDOK, "Success!");
+    ConvertAndDelete("every.zIp", Form().raARJ);
+
+    EXPECT_TRUE(std::filesystem::exists(In("every.ARJ")));
+    EXPECT_FALSE(std::filesystem::exists(In("every.zIp")));
+}
+
+// REARJ reads "?" as a pattern: with a file of exactly the name typed beside others
+// it matches, all would be converted and deleted. A pattern typed on purpose,
+// naming no file, converts every archive it matches.
+TEST_F(RunOnNamedArchives, ANameThatIsAFileAndAPatternOfOthersIsRefused)
+{
+    for (const char* name : {"x?.ARJ", "xy.ARJ", "xz.ARJ"}) MakeArj(name);
+    Script->AnswerBox(IDOK, "as a pattern that matches other archives");
+    ConvertAndDelete("x?.ARJ", Form().raZIP);
+
+    ASSERT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_EQ(Script->Boxes()[0].text,
+              "REARJ reads the source archive's name\n../archives/x?.ARJ\nas a pattern that matches other archives "
+              "besides this file, and would convert them all.\n\nREARJ was not started.");
+    EXPECT_EQ(Script->Boxes()[0].caption, "Convert Execution Error");
+    EXPECT_EQ(Script->Boxes()[0].flags, MB_OK | MB_ICONSTOP);
+    for (const char* name : {"x?.ARJ", "xy.ARJ", "xz.ARJ"}) EXPECT_TRUE(std::filesystem::exists(In(name))) << name;
+    for (const char* name : {"x?.ZIP", "xy.ZIP", "xz.ZIP"}) EXPECT_FALSE(std::filesystem::exists(In(name))) << name;
+
+    std::filesystem::remove(In("x?.ARJ"));
+    Script->ClearRecords();
+    Script->AnswerBox(IDOK, "Success!");
+    ConvertAndDelete("x?.ARJ", Form().raZIP);
+    EXPECT_EQ(Script->Boxes().size(), 1u);
+    for (const char* name : {"xy", "xz"}) {
+        EXPECT_TRUE(std::filesystem::exists(In(name + std::string(".ZIP")))) << name;
+        EXPECT_FALSE(std::filesystem::exists(In(name + std::string(".ARJ")))) << name;
+    }
+}
+
+// Alone, or matching only itself, the file is converted as named; with Recurse
+// Subdirectories the pattern's matches below count too.
+TEST_F(RunOnNamedArchives, APatternThatMatchesOnlyTheFileItNamesConverts)
+{
+    MakeArj("x*.ARJ");
+    MakeArj("other.ARJ");
+    std::filesystem::create_directory(In("below"));
+    MakeArj("below/xb.ARJ");
+    Script->AnswerBox(IDOK, "Success!");
+    ConvertAndDelete("x*.ARJ", Form().raZIP);
+    EXPECT_TRUE(std::filesystem::exists(In("x*.ZIP")));
+    EXPECT_TRUE(std::filesystem::exists(In("below/xb.ARJ")));
+
+    MakeArj("x*.ARJ");
+    Form().chRecurse->UserClick();
+    Script->ClearRecords();
+    Script->AnswerBox(IDOK, "REARJ was not started.");
+    ConvertAndDelete("x*.ARJ", Form().raZIP);
+    EXPECT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(In("below/xb.ARJ")));
+    EXPECT_TRUE(std::filesystem::exists(In("x*.ARJ")));
+}
 
 TEST_F(Run, TheMissingArchiveIsReportedByTheRealConverter)
 {

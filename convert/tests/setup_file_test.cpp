@@ -1,6 +1,7 @@
 // Setup files written from the window and read back into it, and the File menu.
 #include <gtest/gtest.h>
 
+#include "common/keyvalue/tests/failing_folders.h"
 #include "convert/tests/convert_fixture.h"
 #include "vcl/testing/case_names.h"
 
@@ -214,6 +215,31 @@ TEST_F(SetupFile, SaveAsOffersTheCurrentFileInItsFolderAndWritesTheChosenOne)
     EXPECT_EQ(Script->FileDialogs()[0].fileName, SetupPath());
     EXPECT_TRUE(std::filesystem::exists(SetupPath("other.CCF")));
     EXPECT_EQ(ConfigFileName, SetupPath("other.CCF"));
+}
+
+// The caption names the file last saved or loaded: a Save As whose file could not
+// be written whole leaves it where it was.
+TEST_F(SetupFile, ASaveAsThatFailsLeavesTheCaptionAndTheNextSaveOnTheFileLastLoaded)
+{
+    WriteFile(SetupPath(), "");
+    Form().LoadConfig(SetupPath());
+    keyvalue::testing::FileSizeLimit failing(ProgramDirectory());
+    const std::string chosen = (failing.Folder() / "other.CCF").string();
+    Script->AcceptFile(chosen);
+    Script->AnswerBox(IDOK, chosen);
+    failing.Fail(0);
+    Form().SaveConfigurationAs->UserClick();
+    failing.Recover();
+
+    EXPECT_EQ(Script->Boxes().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+    EXPECT_EQ(Form().Caption(), "Convert [" + SetupPath() + "]");
+    Form().SaveConfiguration1->UserClick();
+    EXPECT_FALSE(std::filesystem::exists(chosen)) << "Save writes the file the caption names";
+
+    Script->AcceptFile(chosen);
+    Form().SaveConfigurationAs->UserClick();
+    EXPECT_EQ(Form().Caption(), "Convert [" + chosen + "]");
 }
 
 }  // namespace

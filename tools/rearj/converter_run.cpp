@@ -10,6 +10,7 @@
 #include "platform/file_size_signal.h"
 #include "platform/files.h"
 #include "platform/regular_file.h"
+#include "tools/rearj/format_spellings.h"
 #include "tools/rearj/switch_translation.h"
 
 extern char** environ;
@@ -99,14 +100,14 @@ int RunConverter(const std::vector<std::string>& arguments, const std::string& c
     if (home.path().empty() || work.path().empty()) {
         return kCannotStart;
     }
+    const Translation translation = TranslateArguments(arguments);
     // A configuration cut short (a full disk, a file size limit) would run the
     // converter with the wrong formats.
-    if (platform::SaveWholeFile(home.path() + "/.rearj.cfg", WithoutCarriageReturns(configFolder)) !=
-        platform::SaveResult::Saved) {
+    const std::string configuration = WithOtherSpellings(WithoutCarriageReturns(configFolder), translation.archives);
+    if (platform::SaveWholeFile(home.path() + "/.rearj.cfg", configuration) != platform::SaveResult::Saved) {
         return kCannotStart;
     }
 
-    const Translation translation = TranslateArguments(arguments);
     std::vector<std::string> argv{kConverter};
     argv.insert(argv.end(), translation.words.begin(), translation.words.end());
     if (!translation.hasWorkFolder) {

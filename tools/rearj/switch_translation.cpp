@@ -51,6 +51,7 @@ Translation TranslateArguments(const std::vector<std::string>& words) {
         const bool archive = i + 1 == words.size();
         if (archive || !IsSwitch(word)) {
             translation.words.push_back(word);
+            translation.archives.push_back(word);
             continue;
         }
         std::string translated = "-" + word.substr(1);

@@ -10,7 +10,8 @@ namespace rearj {
 
 struct Translation {
     std::vector<std::string> words;
-    bool hasWorkFolder = false;  // a -w with a folder was given
+    std::vector<std::string> archives;  // the words that are no switch, the last one included
+    bool hasWorkFolder = false;         // a -w with a folder was given
 };
 
 Translation TranslateArguments(const std::vector<std::string>& words);
