@@ -53,7 +53,10 @@ struct SelectedFile {
 // that cannot be read is reported and makes the result a warning. A selection that
 // finds no file ends the run as a warning before the archive is made or changed.
 std::vector<SelectedFile> ReadSelectedFiles(const Request& request, ExitCode& result) {
-    const std::vector<DiskFile> found = FindDiskFiles(ReadSelection(request.arguments), request.options);
+    std::vector<DiskFile> found = FindDiskFiles(ReadSelection(request.arguments), request.options);
+    if (SkipNamesWithLineBreaks(found)) {
+        result = ExitCode::Warning;
+    }
     if (found.empty()) {
         throw JarError(ExitCode::Warning, "No files found.");
     }

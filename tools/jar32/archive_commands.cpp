@@ -60,7 +60,7 @@ ExitCode ScanLocked(const Request& request) {
 
 ExitCode TestArchive(const Request& request) {
     const Archive archive = ReadArchive(request.archive);
-    const Selection selection = ReadSelection(request.arguments);
+    const Selection selection = ExactNamesAlone(ReadSelection(request.arguments), archive.files);
     ExitCode result = ExitCode::Success;
     for (const StoredFile& file : archive.files) {
         if (!SelectsStoredName(selection, file.name)) {

@@ -12,8 +12,9 @@ namespace {
 
 // Takes the selected files out of the current chapter; older chapters keep them.
 // When nothing is selected the archive is left as it is.
-ExitCode DeleteSelected(const Request& request, const Selection& selection) {
+ExitCode DeleteSelected(const Request& request, const Selection& given) {
     Archive archive = ReadArchive(request.archive);
+    const Selection selection = ExactNamesAlone(given, archive.files);
     const std::uint32_t chapter = CurrentChapter(archive);
     bool found = false;
     for (std::size_t i = archive.files.size(); i-- > 0;) {

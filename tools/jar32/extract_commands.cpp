@@ -47,7 +47,7 @@ ExitCode ExtractOne(const Request& request, const StoredFile& file, bool withPat
 
 ExitCode ExtractWith(const Request& request, bool withPaths) {
     const Archive archive = ReadArchive(request.archive);
-    const Selection selection = ReadSelection(request.arguments);
+    const Selection selection = ExactNamesAlone(ReadSelection(request.arguments), archive.files);
     const std::uint32_t chapter = CurrentChapter(archive);
     ExitCode result = ExitCode::Success;
     bool found = false;

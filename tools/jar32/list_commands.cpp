@@ -38,7 +38,7 @@ void VerboseLine(const ListedFile& file) {
 
 ExitCode ListFiles(const Request& request, void (*line)(const ListedFile&)) {
     const ArchiveListing archive = ReadArchiveListing(request.archive);
-    const Selection selection = ReadSelection(request.arguments);
+    const Selection selection = ExactNamesAlone(ReadSelection(request.arguments), archive.files);
     if (!archive.comment.empty()) {
         std::cout << archive.comment << '\n';
     }
