@@ -36,16 +36,13 @@ FileEntryList::FileEntryList(std::uint64_t textLimit) : store_(std::make_shared<
 
 void FileEntryList::Clear() { store_ = std::make_shared<ListedFiles>(store_->pool.Limit()); }
 
-// A stored name spelled as the name shown, as an upper-case archive's are, shares
-// its text.
 void FileEntryList::AddFile(const FileTexts& texts, int firstChapter, int lastChapter, std::string_view storedName) {
     const std::int64_t size = TextToIntIgnoringCommas(texts[colSize]);
     if (firstChapter > lastChapter) return;
     TextPool& pool = store_->pool;
     ListedFile file{{}, {}, {}, size, firstChapter, lastChapter, store_->entryCount};
     for (std::size_t column = 0; column < file.texts.size(); ++column) file.texts[column] = pool.Add(texts[column]);
-    const bool spelledAsShown = storedName.empty() || storedName == texts[colName];
-    file.storedName = spelledAsShown ? file.texts[colName] : pool.Add(storedName);
+    file.storedName = StoredSpelling::Keep(storedName, texts[colName], pool);
     for (std::size_t date = 0; date < file.dates.size(); ++date) {
         file.dates[date] = dateKeepers_[date].Keep(texts[kTextColumnCount + date], pool);
     }

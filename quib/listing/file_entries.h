@@ -13,6 +13,7 @@
 
 #include "quib/listing/archive_listing.h"
 #include "quib/listing/date_cell.h"
+#include "quib/listing/stored_spelling.h"
 #include "quib/listing/text_pool.h"
 
 // The six texts of a file that all its entries share: every column but the chapter.
@@ -25,7 +26,7 @@ inline constexpr int kDateColumnCount = colChapter - colModified;
 // One file of the listing: its texts, its size as a number and its chapter range.
 struct ListedFile {
     std::array<TextRef, kTextColumnCount> texts;  // name, size as written, flags
-    TextRef storedName;                           // the name as the archive spells it
+    StoredSpelling storedName;                    // the name as the archive spells it
     std::array<DateCell, kDateColumnCount> dates;  // modified, created, accessed
     std::int64_t size;
     int firstChapter;
@@ -76,7 +77,7 @@ struct ListedFiles {
         return At(file).dates[static_cast<std::size_t>(column - kTextColumnCount)];
     }
     // The name as the archive stores it: the name column is upper-cased.
-    std::string_view StoredName(int file) const { return pool.View(At(file).storedName); }
+    std::string StoredName(int file) const { return At(file).storedName.Text(KeptText(file, colName), pool); }
     // Any column but the chapter.
     std::string Text(int file, int column) const {
         if (column < kTextColumnCount) return std::string(KeptText(file, column));

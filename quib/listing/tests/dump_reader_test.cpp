@@ -237,31 +237,21 @@ TEST(DumpReaderTest, NamesAreUpperCasedAsTheRunTimeDoes) {
 }
 
 // The grid shows a name upper-cased; the listing also keeps it as the archive
-// spells it, trimmed as the value is, which is the name its file has on disk. A
-// name spelled as it is shown costs no text of its own.
+// spells it, trimmed as the value is, which is the name its file has on disk.
 TEST(DumpReaderTest, EachFileKeepsItsNameAsTheArchiveSpellsIt) {
-    const struct {
-        std::string line;
-        std::string stored;
-        bool ownText;
-    } kCases[] = {
-        {"FILE=docs/Read Me.txt\n", "docs/Read Me.txt", true},
-        {"FILE=a?.txt \r\n", "a?.txt", true},
-        {"file=caf\xc3\xa9.txt\n", "caf\xc3\xa9.txt", true},
-        {"FILE=A.TXT\n", "A.TXT", false},
-    };
-    for (const auto& c : kCases) {
-        FileEntryList fileEntries;
-        ListingDumpReader reader(fileEntries);
-        reader.FeedLine(c.line);
-        reader.FeedLine("  CHAPTERSRANGE=1-2\n");
-        reader.FeedLine("  ATTRIBUTES=0\n");
-        const auto files = fileEntries.Files();
-        ASSERT_EQ(files->files.size(), 1u);
-        EXPECT_EQ(files->StoredName(0), c.stored);
-        EXPECT_EQ(fileEntries[colName], AnsiUpperCase(c.stored));
-        EXPECT_EQ(files->pool.Held(), c.stored.size() * (c.ownText ? 2 : 1) + std::string_view(".....").size())
-            << c.stored;
+    const std::string kStored[] = {"docs/Read Me.txt", "a?.txt", "A.TXT", "caf\xc3\xa9.txt", std::string(70, 'x')};
+    for (const std::string& stored : kStored) {
+        for (const std::string& line : {"FILE=" + stored + "\n", "file= " + stored + " \r\n"}) {
+            FileEntryList fileEntries;
+            ListingDumpReader reader(fileEntries);
+            reader.FeedLine(line);
+            reader.FeedLine("  CHAPTERSRANGE=1-2\n");
+            reader.FeedLine("  ATTRIBUTES=0\n");
+            const auto files = fileEntries.Files();
+            ASSERT_EQ(files->files.size(), 1u);
+            EXPECT_EQ(files->StoredName(0), stored);
+            EXPECT_EQ(fileEntries[colName], AnsiUpperCase(stored));
+        }
     }
 }
 

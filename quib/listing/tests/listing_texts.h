@@ -20,7 +20,7 @@ inline std::vector<std::string> ListingTexts(const ArchiveListing& listing, cons
     for (std::int64_t i = 0; i < fileEntries.Count(); ++i) texts.push_back(fileEntries[i]);
     const auto files = fileEntries.Files();
     for (std::size_t file = 0; file < files->files.size(); ++file) {
-        texts.push_back("stored " + std::string(files->StoredName(static_cast<int>(file))));
+        texts.push_back("stored " + files->StoredName(static_cast<int>(file)));
     }
     return texts;
 }
