@@ -1,5 +1,6 @@
-// Joining an argument list into one command line and splitting it again into words,
-// as the original platform's spawn call and C run time do.
+// Joining an argument list into one command line and splitting it again into words
+// by the Windows command-line rule, which JAR32 and every child started here read
+// their words by.
 
 #include "platform/process.h"
 
@@ -8,60 +9,67 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::size_t BackslashRun(const std::string& line, std::size_t from) {
-    std::size_t end = from;
+// Reads the run of backslashes at i into text; returns the position after it and
+// after the literal quote that an odd run makes of the quote behind it.
+std::size_t ReadBackslashes(const std::string& line, std::size_t i, std::string& text) {
+    std::size_t end = i;
     while (end < line.size() && line[end] == '\\') ++end;
-    return end - from;
-}
-
-// Reads one word starting at a non-blank position; returns the position after it.
-std::size_t ReadWord(const std::string& line, std::size_t i, std::string& word) {
-    bool quoted = false;
-    while (i < line.size() && (quoted || !IsBlank(line[i]))) {
-        const char c = line[i];
-        if (c == '\\') {
-            const std::size_t run = BackslashRun(line, i);
-            i += run;
-            const bool beforeQuote = i < line.size() && line[i] == '"';
-            word.append(beforeQuote ? run / 2 : run, '\\');
-            if (beforeQuote && run % 2 == 1) {
-                word += '"';
-                ++i;
-            }
-        } else if (c == '"') {
-            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
-                word += '"';
-                i += 2;
-            } else {
-                quoted = !quoted;
-                ++i;
-            }
-        } else {
-            word += c;
-            ++i;
-        }
-    }
-    return i;
+    const std::size_t run = end - i;
+    const bool beforeQuote = end < line.size() && line[end] == '"';
+    text.append(beforeQuote ? run / 2 : run, '\\');
+    if (!beforeQuote || run % 2 == 0) return end;
+    text += '"';
+    return end + 1;
 }
 
 }  // namespace
 
-std::vector<std::string> SplitCommandLine(const std::string& line) {
-    std::vector<std::string> words;
+CommandLineWord ReadCommandLineWord(const std::string& line, std::size_t from) {
+    CommandLineWord word{{}, from, from, {}};
+    std::size_t i = from;
+    bool quoted = false;
+    std::size_t plainFrom = from;
+    const auto endPlain = [&](std::size_t at) {
+        if (at > plainFrom) word.unquoted.emplace_back(plainFrom, at);
+    };
+    while (i < line.size() && (quoted || !IsBlank(line[i]))) {
+        const char c = line[i];
+        if (c == '\\') {
+            i = ReadBackslashes(line, i, word.text);
+        } else if (c == '"') {
+            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                word.text += '"';
+                i += 2;
+            } else {
+                if (!quoted) endPlain(i);
+                quoted = !quoted;
+                plainFrom = ++i;
+            }
+        } else {
+            word.text += c;
+            ++i;
+        }
+    }
+    if (!quoted) endPlain(i);
+    word.end = i;
+    return word;
+}
+
+std::vector<CommandLineWord> CommandLineWords(const std::string& line) {
+    std::vector<CommandLineWord> words;
     std::size_t i = 0;
     while (true) {
         while (i < line.size() && IsBlank(line[i])) ++i;
         if (i == line.size()) return words;
-        std::string word;
-        i = ReadWord(line, i, word);
-        words.push_back(std::move(word));
+        words.push_back(ReadCommandLineWord(line, i));
+        i = words.back().end;
     }
 }
 
-CommandLineWord ReadCommandLineWord(const std::string& line, std::size_t from) {
-    CommandLineWord word{{}, 0};
-    word.end = ReadWord(line, from, word.text);
-    return word;
+std::vector<std::string> SplitCommandLine(const std::string& line) {
+    std::vector<std::string> words;
+    for (CommandLineWord& word : CommandLineWords(line)) words.push_back(std::move(word.text));
+    return words;
 }
 
 std::string JoinArguments(const std::vector<std::string>& args) {

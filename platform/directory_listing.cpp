@@ -1,4 +1,6 @@
-// Listing a folder with the attributes the original platform's directory search gives.
+// Listing a folder with the attributes in Windows terms: read-only from the file mode,
+// hidden for a name that starts with "." (the Linux habit for a hidden file); system
+// and archive are never set, as Linux files have neither.
 
 #include "platform/files.h"
 

@@ -1,4 +1,5 @@
-// Environment variables, looked up the way the original platform matches their names.
+// Environment variables, looked up by the Windows rule for their names: without regard
+// to case.
 
 #include "platform/environment.h"
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 // The variable of exactly that name, else the first whose name matches it without
-// regard to case (names on the original platform never differ by case alone);
+// regard to case, as Windows names never differ by case alone (ComSpec is COMSPEC);
 // nothing when neither is set.
 std::optional<std::string> GetEnv(const std::string& name);
 

@@ -1,12 +1,13 @@
 #pragma once
 // Starting outside programs: waited for, detached, or through the command interpreter.
 //
-// A start receives the argument list that the original platform's spawn call would
-// get. That call joins the items with one blank each, adding no quotes, and the child's
-// C run time splits the text again; a start here does the same, so a child sees the
-// words it would have seen there (SplitCommandLine gives the rules).
+// A start follows the Windows command-line rule: it joins the items of the argument
+// list with one blank each, adding no quotes, and splits that line again into the
+// child's argv (SplitCommandLine gives the rules). So the masks of one item become
+// separate words and a quoted name with blanks stays one, as callers' lines expect.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -16,14 +17,14 @@ namespace platform {
 // E2BIG, ENOEXEC or another).
 // A child ended by a signal reports 128 + the signal number, as shells do.
 // A file that exists but cannot be run (no execute permission, no known format)
-// reports ENOEXEC: the original platform reported every such file so.
+// reports ENOEXEC, the one error a Windows start gives for any file it cannot run.
 struct StartResult {
     int code;
     int error;
 };
 
-// Starts args[0] (trailing blanks ignored, as the original platform's file names
-// ignore them; a name in double quotes read without them; searched on the PATH
+// Starts args[0] (trailing blanks ignored, as a Windows file name never ends in a
+// blank; a name in double quotes read without them; searched on the PATH
 // when it holds no "/") with the words of the re-split command line as argv, and
 // waits for it to end. A program name with a blank stays one word, argv[0].
 // An empty list gives -1 with EINVAL.
@@ -38,7 +39,8 @@ StartResult StartDetached(const std::vector<std::string>& args);
 // one argument, unsplit. Waits and gives the interpreter's exit status.
 StartResult RunCommandLine(const std::string& line);
 
-// Splits a command line the way the original platform's C run time does:
+// Splits a command line into words by the Windows command-line rule, as JAR32
+// and the other console programs read theirs:
 // - blanks and tabs separate words; a pair of double quotes groups them and is removed;
 // - 2n backslashes before a double quote give n backslashes, and the quote opens or
 //   closes a quoted part; 2n+1 give n backslashes and a literal double quote;
@@ -48,14 +50,22 @@ StartResult RunCommandLine(const std::string& line);
 // - "" on its own is an empty word.
 std::vector<std::string> SplitCommandLine(const std::string& line);
 
-// One word of a command line, read by the rules of SplitCommandLine from a position,
-// and the position just after it; at a blank or the end of the line the word is
+// One word of a command line, read by the rules of SplitCommandLine from a position:
+// its text, where it starts and where it ends (just after it), and the stretches
+// [first, second) of the line that it reads outside quoted parts (the quotes that
+// open and close a part lie in none). At a blank or the end of the line the word is
 // empty and ends where it starts.
 struct CommandLineWord {
     std::string text;
+    std::size_t start;
     std::size_t end;
+    std::vector<std::pair<std::size_t, std::size_t>> unquoted;
 };
 CommandLineWord ReadCommandLineWord(const std::string& line, std::size_t from);
+
+// Every word of a command line, first to last: the words of SplitCommandLine with
+// where each stands.
+std::vector<CommandLineWord> CommandLineWords(const std::string& line);
 
 // The items joined with one blank each, no quotes added.
 std::string JoinArguments(const std::vector<std::string>& args);

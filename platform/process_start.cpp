@@ -26,8 +26,8 @@ struct Command {
 
 enum class Wait { ForExit, Detached };
 
-// The original platform calls a file that is there but cannot be run an exec format
-// error; here such a file usually lacks the execute permission.
+// A file that is there but cannot be run is an exec format error by the Windows start
+// rule; here such a file usually lacks the execute permission, which gives EACCES.
 int StartError(int error) { return error == EACCES ? ENOEXEC : error; }
 
 void ReportError(int errorFd, int error) {
@@ -124,8 +124,8 @@ StartResult Start(Command command, Wait wait) {
     return wait == Wait::ForExit ? SpawnAndWait(command.path, argv.data()) : ForkDetached(command.path, argv.data());
 }
 
-// The file the program piece names: trailing blanks ignored, as the original
-// platform's file names ignore them; a name in double quotes is read without them.
+// The file the program piece names: trailing blanks ignored, as a Windows file name
+// never ends in a blank; a name in double quotes is read without them.
 std::string ProgramName(const std::string& program) {
     const std::size_t end = program.find_last_not_of(' ');
     const std::string name = end == std::string::npos ? std::string() : program.substr(0, end + 1);

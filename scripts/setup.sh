@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 PACKAGES="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
-fonts-dejavu-core arj zip unzip xvfb xauth tzdata xdg-utils"
+fonts-dejavu-core arj zip unzip xvfb xauth tzdata xdg-utils locales"
 
 missing=""
 for p in $PACKAGES; do

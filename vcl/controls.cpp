@@ -439,8 +439,8 @@ void TWinControl::KeyUp(Word& key, TShiftState shift)
 
 void TWinControl::KeyAction(Word, char, TShiftState) {}
 
-// The original platform delivers key down, character and key up as three messages,
-// each with its own guard: an error in one (say a change handler that a typed
+// A key is handled as the three Windows messages key down, character and key up,
+// each under its own guard: an error in one (say a change handler that a typed
 // character runs) is shown and the next message still comes.
 void TWinControl::UserKey(Word key, char ch, TShiftState shift)
 {

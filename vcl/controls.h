@@ -134,7 +134,7 @@ public:
     bool ParentShowHint() const { return parentShowHint_; }
     void SetParentShowHint(bool v) { parentShowHint_ = v; }
 
-    // Caption and Text are one property, as on the original controls.
+    // Caption and Text are one property: both name a Windows control's window text.
     const std::string& Caption() const { return text_; }
     void SetCaption(const std::string& v) { SetText(v); }
     const std::string& Text() const { return text_; }

@@ -2,6 +2,7 @@
 // form designers write (numbers, quoted texts joined with +, identifiers, sets,
 // lists, collections and binary data).
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 
 #include "vcl/streaming.h"
@@ -105,7 +106,8 @@ private:
         if (text == "-") Fail("number expected");
         if (isFloat) {
             tok_.kind = Token::Float;
-            tok_.number = std::strtod(text.c_str(), nullptr);
+            // A form text writes "." whatever the locale the program runs in.
+            std::from_chars(text.data(), text.data() + text.size(), tok_.number);
         } else {
             tok_.kind = Token::Integer;
             tok_.integer = std::strtoll(text.c_str(), nullptr, 10);

@@ -8,8 +8,9 @@
 
 namespace {
 
-// The original frame of a sizeable window: borders of 4 pixels, a caption of 19
-// and a menu bar of 19.
+// The frame of a sizeable window in the standard Windows metrics: borders of 4
+// pixels, a caption of 19 and a menu bar of 19. A form's Width and Height, as the
+// resources give them, include the frame.
 constexpr int kFrameWidth = 8;
 constexpr int kCaptionHeight = 27;
 constexpr int kMenuHeight = 19;

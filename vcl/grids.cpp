@@ -131,8 +131,8 @@ void TStringGrid::SetFixedRows(int v)
 }
 
 // A new count of fixed rows or columns puts the view and the current cell at the
-// first cell that scrolls, as the original grid does: a fresh start, not a scroll,
-// so no OnTopLeftChanged.
+// first cell that scrolls, as the old ones may now lie in the fixed part: a fresh
+// start, not a scroll, so no OnTopLeftChanged.
 void TStringGrid::StartAtFirstScrollingCell()
 {
     row_ = fixedRows_;

@@ -9,7 +9,8 @@
 
 class TForm;
 
-// Message box flags and answers, as the original platform numbers them.
+// Message box flags and answers with their Windows values, which callers combine
+// and the masks below take apart.
 constexpr int MB_OK = 0x0;
 constexpr int MB_OKCANCEL = 0x1;
 constexpr int MB_ABORTRETRYIGNORE = 0x2;

@@ -126,7 +126,8 @@ void TEdit::Change()
 
 void TEdit::TextChanged()
 {
-    // Text written by code puts the caret at the start, as the original edit does.
+    // Text written by code puts the caret at the start, as setting a Windows edit
+    // control's text does: the start of a long name stays in view.
     if (!typing_) {
         selStart_ = 0;
         selLength_ = 0;

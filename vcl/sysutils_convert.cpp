@@ -12,7 +12,14 @@
 
 namespace {
 
-char LocaleSeparator(const char* text, char fallback) { return (text && *text) ? *text : fallback; }
+// A separator is one character of text. One the C library writes in several bytes
+// (the narrow no-break space of a UTF-8 locale) cannot be one, and its first byte
+// alone would be broken text: such a one gives way to `wide` (a blank for the
+// thousands).
+char LocaleSeparator(const char* text, char missing, char wide) {
+    if (!text || !*text) return missing;
+    return text[1] == '\0' ? text[0] : wide;
+}
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -249,8 +256,14 @@ AnsiString FractionPart(const Decimal& d, const Picture& p) {
 
 }  // namespace
 
-char DecimalSeparator = LocaleSeparator(std::localeconv()->decimal_point, '.');
-char ThousandSeparator = LocaleSeparator(std::localeconv()->thousands_sep, ',');
+char DecimalSeparator = '.';
+char ThousandSeparator = ',';
+
+void ReadLocaleSeparators() {
+    const std::lconv* numeric = std::localeconv();
+    DecimalSeparator = LocaleSeparator(numeric->decimal_point, '.', '.');
+    ThousandSeparator = LocaleSeparator(numeric->thousands_sep, ',', ' ');
+}
 
 AnsiString IntToStr(long long value) { return std::to_string(value); }
 

@@ -2,10 +2,15 @@
 // Number-to-text and text-to-number conversions of the run time.
 #include "vcl/sysutils_strings.h"
 
-// Separators of the numeric locale, read from the C library at start; code and
-// tests may change them.
+// Separators of the numeric locale: "." and "," until ReadLocaleSeparators runs;
+// code and tests may change them.
 extern char DecimalSeparator;
 extern char ThousandSeparator;
+
+// Takes the separators of the C library's current numeric locale; a locale without
+// a thousands separator keeps ",". A program calls it once it has set its locale
+// from the environment: before that the C library answers for the "C" locale.
+void ReadLocaleSeparators();
 
 AnsiString IntToStr(long long value);
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(SplitCommandLine, SplitsAsTheOriginalRunTime) {
+TEST(SplitCommandLine, SplitsByTheWindowsCommandLineRule) {
     for (const SplitCase& c : kSplitCases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(platform::SplitCommandLine(c.line), c.words);
@@ -33,6 +33,44 @@ TEST(ReadCommandLineWord, StopsAtTheBlankAfterAQuotedPart) {
     const platform::CommandLineWord word = platform::ReadCommandLineWord(line, 3);
     EXPECT_EQ(word.text, R"(-ga b"c\)");
     EXPECT_EQ(line.substr(word.end), " -y");
+}
+
+TEST(CommandLineWords, GiveTheWordsOfTheSplitWhereTheyStand) {
+    for (const SplitCase& c : kSplitCases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> words;
+        for (const platform::CommandLineWord& word : platform::CommandLineWords(c.line)) {
+            const platform::CommandLineWord again = platform::ReadCommandLineWord(c.line, word.start);
+            EXPECT_EQ(again.text, word.text);
+            EXPECT_EQ(again.end, word.end);
+            words.push_back(word.text);
+        }
+        EXPECT_EQ(words, c.words);
+    }
+}
+
+// The stretches outside quoted parts: a quote that opens or closes a part lies in
+// none, a quote made literal by a backslash or written twice inside a part does not
+// end one, and a part left open takes the rest of the line.
+TEST(CommandLineWords, MarkWhatStandsOutsideQuotedParts) {
+    using Stretches = std::vector<std::pair<std::size_t, std::size_t>>;
+    const struct {
+        std::string line;
+        std::vector<Stretches> words;
+    } cases[] = {
+        {"-r -o/tmp/my-gallery", {{{0, 2}}, {{3, 20}}}},
+        {R"(-o"a b"c)", {{{0, 2}, {7, 8}}}},
+        {R"(-g"a""-r" -y)", {{{0, 2}}, {{10, 12}}}},
+        {R"(a\"-r "b\"-y")", {{{0, 5}}, {}}},
+        {R"("" -w"open -r)", {{}, {{3, 5}}}},
+        {R"(\\"-x"z)", {{{0, 2}, {6, 7}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<Stretches> words;
+        for (const platform::CommandLineWord& word : platform::CommandLineWords(c.line)) words.push_back(word.unquoted);
+        EXPECT_EQ(words, c.words);
+    }
 }
 
 TEST(JoinArguments, JoinsWithOneBlankAndAddsNoQuotes) {

@@ -41,8 +41,8 @@ TEST_F(ProcessStart, ChildGetsTheWordsOfTheJoinedAndResplitLine) {
     }
 }
 
-// On the original platform the child would see its name cut at the blank and every
-// argument pushed one word on.
+// Joined as it stands, the name would be cut at the blank by the split and every
+// argument pushed one word on; the start quotes it, so the child gets it whole.
 TEST_F(ProcessStart, AProgramInAFolderWithABlankGetsItsNameAsOneWord) {
     const std::string program = folder / "Program Files/child";
     std::filesystem::create_directory(folder / "Program Files");

@@ -1,5 +1,5 @@
 #pragma once
-// Command lines and the words the original platform's C run time makes of them.
+// Command lines and the words the Windows command-line rule makes of them.
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // The pieces of a JAR32 command line that do not come from the switch panels, and
 // the line shown in the status bar. Each piece ends in one blank, so the pieces
 // join with nothing in between.
+#include "platform/process.h"
 #include "quib/window/main.h"
-#include "quib/commands/quoted_word.h"
 #include "quib/switches/password_items.h"
 
 namespace {
@@ -23,10 +23,13 @@ AnsiString TFormMain::GetProgram()
 
 AnsiString TFormMain::GetArchive()
 {
-    // Masks stay unquoted: several masks separated by blanks are separate words.
+    // Masks stay unquoted: several masks separated by blanks are separate words. The
+    // archive and the list file are quoted so that JAR32, and the interpreter of a
+    // visible run, read each name whole, with no character of it ending the word or
+    // adding a command.
     const AnsiString selection =
-        raContentList->Checked() ? " !" + QuotedWord(edContentList->Text()) : " " + edContentMask->Text();
-    return QuotedWord(edArchive->Text()) + selection + " ";
+        raContentList->Checked() ? " !" + platform::QuotedWord(edContentList->Text()) : " " + edContentMask->Text();
+    return platform::QuotedWord(edArchive->Text()) + selection + " ";
 }
 
 AnsiString TFormMain::CommandLineText()

@@ -9,11 +9,12 @@
 #include "quib/window/hour_glass.h"
 #include "quib/listing/chapter_grid.h"
 #include "quib/listing/dump_file.h"
+#include "quib/listing/file_grid.h"
+#include "quib/listing/grid_update.h"
 #include "quib/listing/size_text.h"
 #include "quib/listing/sort_index.h"
 #include "quib/window/form_field.h"
 #include "quib/window/main.h"
-#include "quib/commands/quoted_word.h"
 #include "vcl/grids.h"
 
 namespace {
@@ -62,7 +63,7 @@ bool ListingRan(TFormMain& form)
 {
     HourGlassCursor wait;
     const platform::StartResult run =
-        platform::StartWait({form.GetProgram(), "lt", QuotedWord(form.edArchive->Text()), kDumpName});
+        platform::StartWait({form.GetProgram(), "lt", platform::QuotedWord(form.edArchive->Text()), kDumpName});
     return run.code != -1 && platform::FileExists(form.edArchive->Text());
 }
 
@@ -81,6 +82,22 @@ void ShowListing(TFormMain& form, const ArchiveListing& listing)
 {
     for (const auto& [edit, text] : kArchiveSectionEdits) (form.*edit)->SetText(listing.details.*text);
     ShowChapters(*form.stChapter, listing);
+}
+
+// A bad number stopped the reading. The file grid shows what it read, and nothing of
+// the archive listed before: the files read whole, of the chapter a complete
+// listing would show, then the file being read as the reader left it. The caption
+// counts those rows; the file being read adds no bytes, as its size may be the bad
+// number.
+void ShowFilesReadBeforeTheError(TFormMain& form, const ArchiveListing& listing)
+{
+    TStringGrid& grid = *form.stFile;
+    GridUpdate update(grid);
+    ChapterFiles files = FillChapterFiles(grid, *FileEntries, form.stChapter->RowCount() - 1);
+    grid.SetRowCount(files.count + 1);
+    grid.SetRowCells(files.count, {listing.scratch.begin(), listing.scratch.end()});
+    ++files.count;
+    form.grFile->SetCaption(FileDetailsCaption(files));
 }
 
 }  // namespace
@@ -108,8 +125,7 @@ void TFormMain::LoadContents()
     }
     ShowListing(*this, *listing);
     if (!listing->error.empty()) {
-        // The file being read when a bad number stopped the listing stays in view.
-        stFile->SetRowCells(0, {listing->scratch.begin(), listing->scratch.end()});
+        ShowFilesReadBeforeTheError(*this, *listing);
         throw EConvertError(listing->error);
     }
     *SortOrder = IdentityOrder(listing->fileCount);

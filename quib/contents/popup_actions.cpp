@@ -23,7 +23,6 @@
 #include "quib/listing/archive_listing.h"
 #include "quib/listing/file_grid.h"
 #include "quib/window/main.h"
-#include "quib/commands/quoted_word.h"
 #include "vcl/grids.h"
 
 namespace {
@@ -245,7 +244,7 @@ void TFormMain::FileOpenClick(TObject* Sender)
     const KeptOutputSwitch kept(*this, CommandIndex());
     chOutput->SetChecked(true);
     edOutput->SetText(*folder);
-    WithContentMask(*edContentMask, QuotedWord(name), [this, Sender] { buGoClick(Sender); });
+    WithContentMask(*edContentMask, platform::QuotedWord(name), [this, Sender] { buGoClick(Sender); });
     kept.PutBack();
     const std::optional<FileStamp> after = StampOf(path);
     if (!after || after == before) {
@@ -259,7 +258,7 @@ void TFormMain::FileOpenClick(TObject* Sender)
 void TFormMain::FileExtractClick(TObject* Sender)
 {
     const AnsiString name = StoredNameOfRow(*stFile, stFile->Row());
-    WithContentMask(*edContentMask, QuotedWord(name), [this, Sender] {
+    WithContentMask(*edContentMask, platform::QuotedWord(name), [this, Sender] {
         raCommandExtract->SetChecked(true);
         buGoClick(Sender);
     });

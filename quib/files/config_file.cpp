@@ -8,7 +8,7 @@
 #include "quib/commands/command_table.h"
 #include "quib/files/config_file_colours.h"
 #include "quib/switches/password_items.h"
-#include "quib/switches/quoted_search.h"
+#include "quib/switches/switch_set_reader.h"
 #include "common/keyvalue/key_rules.h"
 #include "common/keyvalue/key_table.h"
 #include "vcl/comctrls.h"
@@ -128,29 +128,13 @@ std::string CommandLines()
     return text;
 }
 
-// Switch letters are lower case; a quoted value is a name and a password is a
-// secret, and both keep their case.
-// The blank that ends the last switch was trimmed off with the value; it is put
-// back, so that a set read from the file equals the set the panels give and
-// does not count as changed.
-std::string SwitchText(const std::string& written)
-{
-    const std::string switches = PasswordsQuoted(written);
-    std::string text;
-    ForEachQuotedStretch(switches, [&](std::size_t start, std::size_t end, bool quoted) {
-        const std::string piece = switches.substr(start, end - start);
-        text += quoted ? piece : AnsiLowerCase(piece);
-    });
-    return text + " ";
-}
-
 void ReadCommandLine(const Setting& setting)
 {
     if (!keyvalue::KeyHolds(setting, UpperCase(kCommandKey).c_str())) return;
     const std::string word = AnsiLowerCase(Trim(setting.key.substr(std::min(kCommandKeyLength, setting.key.size()))));
     const auto row = std::find_if(CommandTable.begin(), CommandTable.end(),
                                   [&](const TCommandRow& command) { return word == command.letter; });
-    if (row != CommandTable.end()) SwitchSets[row - CommandTable.begin()] = SwitchText(setting.written);
+    if (row != CommandTable.end()) SwitchSets[row - CommandTable.begin()] = ReadSwitchSet(setting.written);
 }
 
 void ReadQuibLine(F& form, const Setting& setting)

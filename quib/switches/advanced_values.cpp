@@ -37,8 +37,8 @@ bool SetEditText(TFormMain& form, const std::string& value)
     return true;
 }
 
-template <auto Edit, bool Password = false>
-constexpr AdvancedValue EditValue{&EditText<Edit>, &SetEditText<Edit>, Password};
+template <auto Edit>
+constexpr AdvancedValue EditValue{&EditText<Edit>, &SetEditText<Edit>};
 
 // A day is written as yyyymmdd and a time of day as hhnnss; the Time radio tells
 // which of the two the picker edits, and the other part is left as it is.
@@ -69,7 +69,7 @@ bool SetPicker(TFormMain& form, const std::string& value)
 }
 
 template <auto Picker, auto TimeRadio>
-constexpr AdvancedValue PickerValue{&PickerText<Picker, TimeRadio>, &SetPicker<Picker, TimeRadio>, false};
+constexpr AdvancedValue PickerValue{&PickerText<Picker, TimeRadio>, &SetPicker<Picker, TimeRadio>};
 
 // "from-to"; an end that First or Last fixes stays empty.
 std::string ChapterRangeText(const TFormMain& form)
@@ -108,8 +108,8 @@ bool SetChapterRange(TFormMain& form, const std::string& value)
 
 }  // namespace
 
-const AdvancedValue PasswordValue = EditValue<&F::edPassword, true>;
-const AdvancedValue NewPasswordValue = EditValue<&F::edNewPassword, true>;
+const AdvancedValue PasswordValue = EditValue<&F::edPassword>;
+const AdvancedValue NewPasswordValue = EditValue<&F::edNewPassword>;
 const AdvancedValue ExcludeMaskValue = EditValue<&F::edExcludeMask>;
 const AdvancedValue ExcludeListValue = EditValue<&F::edExcludeList>;
 const AdvancedValue BeforeDaysValue = EditValue<&F::loBeforeDays>;
@@ -117,4 +117,4 @@ const AdvancedValue VolumeSizeValue = EditValue<&F::loVolumeSize>;
 const AdvancedValue VolumeCommandValue = EditValue<&F::edVolumeCommand>;
 const AdvancedValue BeforeDateValue = PickerValue<&F::daBefore, &F::raBeforeTime>;
 const AdvancedValue AfterDateValue = PickerValue<&F::daAfter, &F::raAfterTime>;
-const AdvancedValue ChapterRangeValue = {&ChapterRangeText, &SetChapterRange, false};
+const AdvancedValue ChapterRangeValue = {&ChapterRangeText, &SetChapterRange};

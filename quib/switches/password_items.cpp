@@ -5,6 +5,7 @@
 
 #include "platform/process.h"
 #include "quib/switches/quoted_search.h"
+#include "vcl/sysutils_strings.h"
 
 namespace {
 
@@ -29,21 +30,13 @@ bool IsOtherChoice(const std::string& text, std::size_t valueStart, const Passwo
            (after == text.size() || text[after] == ' ' || text[after] == '\t');
 }
 
-// A hand-written file may give a switch's letters in either case.
-std::string AsciiLowered(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // Replaces every password item, from its prefix to the end of the word JAR32
 // reads, by what replace makes of the item and the password JAR32 gets. Prefixes
 // are found in any letter case.
 template <class Replace>
 std::string ReplacePasswords(std::string text, Replace replace)
 {
-    std::string letters = AsciiLowered(text);
+    std::string letters = LowerCase(text);
     for (const PasswordItem& item : kPasswordItems) {
         for (std::size_t at = FindOutsideQuotes(letters, item.prefix); at != std::string::npos;) {
             const std::size_t valueStart = at + item.prefix.size();
@@ -54,7 +47,7 @@ std::string ReplacePasswords(std::string text, Replace replace)
             const platform::CommandLineWord word = platform::ReadCommandLineWord(text, valueStart);
             const std::string replacement = replace(item, word.text);
             text.replace(at, word.end - at, replacement);
-            letters.replace(at, word.end - at, AsciiLowered(replacement));
+            letters.replace(at, word.end - at, LowerCase(replacement));
             at = FindOutsideQuotes(letters, item.prefix, at + replacement.size());
         }
     }
@@ -74,12 +67,5 @@ std::string PasswordsMasked(const std::string& switches)
 {
     return ReplacePasswords(switches, [](const PasswordItem& item, const std::string& password) {
         return std::string(item.prefix) + '"' + std::string(password.size(), '*') + '"';
-    });
-}
-
-std::string PasswordsQuoted(const std::string& switches)
-{
-    return ReplacePasswords(switches, [](const PasswordItem& item, const std::string& password) {
-        return std::string(item.prefix) + platform::QuotedWord(password);
     });
 }

@@ -1,13 +1,13 @@
 // Sets the switch controls from a switch string by searching the working text for
 // each switch of the tables and deleting what it takes; what is left over is
-// reported once, with any password in it masked. Ticking and choosing go through Checked, so the panel interlocks
-// run as they do for a click.
+// reported once, with any password in it masked. Ticking and choosing go through
+// Checked, so the panel interlocks run as they do for a click.
 //
 // Argument values are free text: a folder named x-ray holds "-r", a comment file
 // may be called "nul list". Every search therefore skips what lies between double
-// quotes, a quoted value is read as the word JAR32 reads, and only an unquoted value
-// can be the Strip word, so a quoted value comes back exactly as the encoder wrote
-// it, quotes and backslashes in it included.
+// quotes, a value is read as the word JAR32 reads, and only an unquoted value can
+// be the Strip word, so a quoted value comes back exactly as the encoder wrote it,
+// quotes and backslashes in it included.
 #include <algorithm>
 #include <string>
 
@@ -19,10 +19,11 @@
 
 namespace {
 
-// Cuts the item that starts at p, its value read from valueStart as the word
-// JAR32's run time reads, and returns the value. The blank after the word stays in
-// the text. A quoted part left open runs to the end of the text, where it takes the
-// blank that ends every decoded text: that blank is no part of the value.
+// Cuts the item that starts at p, its value read from valueStart as JAR32 reads the
+// rest of that word by the Windows command-line rule, and returns the value. The
+// blank after the word stays in the text, so a value ends where the word does, with
+// no blank of its own. A quoted part left open runs to the end of the text, where it
+// takes the blank that ends every decoded text: that blank is no part of the value.
 std::string CutWord(std::string& text, std::size_t p, std::size_t valueStart)
 {
     platform::CommandLineWord word = platform::ReadCommandLineWord(text, valueStart);
@@ -94,9 +95,10 @@ void SetVariants(TFormMain& form, std::string& text)
     }
 }
 
+// The word NUL in any case, the device a comment is read from to strip it.
 bool IsStripValue(const std::string& value)
 {
-    return UpperCase(value).find(std::string(StripWord) + ' ') != std::string::npos;
+    return UpperCase(value) == StripWord;
 }
 
 void SetArguments(TFormMain& form, std::string& text)
@@ -130,20 +132,11 @@ void SetAssume(TFormMain& form, std::string& text)
         (form.*a.box)->SetChecked(letters.find(a.letter) != std::string::npos);
 }
 
-// A password is cut as the word that JAR32's run time reads, so that a quote, a
-// blank or a backslash in it neither ends it early nor leaves a piece of it over.
-std::string CutPassword(std::string& text, std::string_view prefix)
-{
-    const auto p = FindOutsideQuotes(text, prefix);
-    return CutWord(text, p, p + prefix.size());
-}
-
 // A value the panel cannot show goes back to the working text, so that the
 // leftover message names it. A password edit shows any text.
 void ReadAdvancedValue(TFormMain& form, std::string& text, std::string_view prefix, const AdvancedValue& value)
 {
-    const std::string v =
-        value.password ? CutPassword(text, prefix) : form.ExtractSwitchArgument(text, std::string(prefix));
+    const std::string v = form.ExtractSwitchArgument(text, std::string(prefix));
     if (!value.read(form, v)) text += QuotedItem(prefix, v);
 }
 
@@ -209,17 +202,13 @@ void TFormMain::SetSwitch(AnsiString Switches)
 }
 
 // A value in double quotes may hold blanks, and quotes and backslashes written as
-// the encoder writes them; an unquoted one runs to the next blank, which it keeps.
-// A prefix with nothing after it, or only a lone quote, cuts an empty value.
+// the encoder writes them; an unquoted one runs to the next blank, which stays in
+// the text as it does after a quoted one: a hand-written -o/tmp/out names the
+// folder /tmp/out, not one whose name ends in a blank. A prefix with a blank, a
+// lone quote or nothing after it cuts an empty value.
 AnsiString TFormMain::ExtractSwitchArgument(AnsiString& Text, AnsiString Prefix)
 {
     const auto p = FindOutsideQuotes(Text, Prefix);
     if (p == std::string::npos) return {};
-    const auto a = p + Prefix.size();
-    if (a < Text.size() && Text[a] == '"') return CutWord(Text, p, a);
-    auto e = a + 1;
-    while (e + 1 < Text.size() && Text[e] != ' ') ++e;
-    std::string value = a < Text.size() ? Text.substr(a, e - a + 1) : std::string();
-    Text.erase(p, e - p + 1);
-    return value;
+    return CutWord(Text, p, p + Prefix.size());
 }

@@ -56,12 +56,9 @@ struct AssumeSwitch {
 
 // The value of an Advanced item, which stands between double quotes: how it is read
 // from the panel and put back. Read gives false for a value the panel cannot show.
-// A password is quoted and read back as JAR32's run time reads it, so that any
-// text it holds comes back whole; the other values stand as their panels give them.
 struct AdvancedValue {
     std::string (*write)(const TFormMain&);
     bool (*read)(TFormMain&, const std::string&);
-    bool password;
 };
 
 // A radio of an Advanced panel and its text; where the radio puts an edit or a

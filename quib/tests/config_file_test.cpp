@@ -126,9 +126,10 @@ TEST_F(HandWrittenFile, CrLfLinesLowerCaseKeysAndUnknownKeysRead)
 
 TEST_F(HandWrittenFile, LongLineIsReadAsTwoLines)
 {
-    // The first 299 characters end inside the quoted value; the rest is a line of
-    // its own that sets Store Full Path.
-    EXPECT_EQ(SwitchSets[2], "-z\"" + std::string(276, 'x') + " ");
+    // The first 299 characters end inside the quoted value, which is read to the end
+    // of the line and written back closed; the rest is a line of its own that sets
+    // Store Full Path.
+    EXPECT_EQ(SwitchSets[2], "-z\"" + std::string(276, 'x') + "\" ");
     EXPECT_TRUE(Form().chFullPath->Checked());
 }
 
@@ -143,8 +144,9 @@ TEST_F(HandWrittenFile, SwitchSetsGoToTheCommandOfTheirLetterInLowerCase)
 {
     // Upper-case switch text is read in lower case; a quoted name keeps its case.
     EXPECT_EQ(SwitchSets[7], "-y -o\"/Out/Dir\" ");
-    // A hand-written \" stands inside its quoted value, as JAR32 reads it.
-    EXPECT_EQ(SwitchSets[12], "-o\"My\\\"Dir\" -y ");
+    // A hand-written \" stands inside its quoted value, as JAR32 reads it, and is
+    // written back as the encoder writes a quote.
+    EXPECT_EQ(SwitchSets[12], "-o\"My\"\"Dir\" -y ");
     // The last line has no line break and is read all the same.
     EXPECT_EQ(SwitchSets[6], "-jt ");
     // No command has the word "test"; the commented example line and the

@@ -2,6 +2,7 @@
 // archives of the JAR32 stand-in, and dumps written as given.
 #include "quib/listing/size_text.h"
 #include "quib/tests/contents_fixture.h"
+#include "vcl/testing/generated_locale.h"
 
 namespace {
 
@@ -126,12 +127,38 @@ TEST_F(Listing, ArchiveSizesAndRatio)
     }
 }
 
+// In a German locale the caption groups the total with the locale's point and the
+// ratio has its decimal comma; the dump's numbers and dates read as in any other.
+TEST_F(Listing, AGermanLocaleGivesTheCaptionAndTheRatioItsSeparators)
+{
+    const GeneratedLocale german("de_DE", "UTF-8");
+    if (!german.Made()) GTEST_SKIP() << "localedef or the de_DE locale source is missing";
+    ListWithDump(
+        "ARCHIVE=X\n  VERSIONUSED=1.00\n  MAXCHAPTER=1\n"
+        "FILE=a\n  MODIFIED=2024-02-03 04:05:06\n  SIZE=5\n  CHAPTERSRANGE=1-1\n  ATTRIBUTES=0\n"
+        "FILE=b\n  SIZE=2000000000\n  ATTRIBUTES=0\nFILE=c\n  SIZE=3000000000\n  ATTRIBUTES=0\n");
+    std::ofstream(ArchivePath()) << std::string(1024, 'x');
+    PressEnterInArchive();
+    EXPECT_TRUE(Script->Boxes().empty());
+    EXPECT_EQ(Form().grFile->Caption(), "File Details (3 files - 5.000.000.005 bytes)");
+    EXPECT_EQ(Form().edArchiveRatio->Text(), "1:4882812,5048");
+    EXPECT_EQ(Form().edArchiveCreate->Text(), "1.00");
+    EXPECT_EQ(FileColumn(colSize), (std::vector<std::string>{"5", "2,000,000,000", "3,000,000,000"}));
+    EXPECT_EQ(FileColumn(colModified)[2], "2024-02-03 - 04:05:06");
+}
+
+// After a listing of three files, one stopped by a bad number shows the files it
+// read and none of the three: the file read whole, then the one being read.
 TEST_F(Listing, BadIntegerShowsTheConversionErrorAndStopsTheListing)
 {
     ListWithDump(
+        "ARCHIVE=X\n  MAXCHAPTER=1\nFILE=one\n  SIZE=1\n  CHAPTERSRANGE=1-1\n  ATTRIBUTES=0\n"
+        "FILE=two\n  SIZE=2\n  ATTRIBUTES=0\nFILE=three\n  SIZE=3\n  ATTRIBUTES=0\n");
+    PressEnterInArchive();
+    ASSERT_EQ(Form().grFile->Caption(), "File Details (3 files - 6 bytes)");
+    ListWithDump(
         "ARCHIVE=X\n  MAXCHAPTER=2\nCHAPTER=1\n  FLAGS=1\nFILE=first\n  SIZE=5\n  CHAPTERSRANGE=1-2\n  ATTRIBUTES=0\n"
         "FILE=second\n  SIZE=12x\n  ATTRIBUTES=0\nCHAPTER=2\n  FLAGS=2\n");
-    const std::string caption = Form().grFile->Caption();
     Script->AnswerBox(IDOK, "'12X' is not a valid integer value");
     PressEnterInArchive();
     ASSERT_EQ(Script->Boxes().size(), 1u);
@@ -139,9 +166,8 @@ TEST_F(Listing, BadIntegerShowsTheConversionErrorAndStopsTheListing)
     // Chapter 2's block after the bad line was never read, nor marked "Deleted".
     EXPECT_EQ(ChapterRows(), (Rows{{"1", "L.....", "", ""}, {"", "", "", ""}}));
     EXPECT_EQ(FileEntries->Count(), 2 * 7);
-    EXPECT_EQ(Form().stFile->Cells(colName, 0), "SECOND");
-    EXPECT_EQ(Form().stFile->Cells(colSize, 0), "12X");
-    EXPECT_EQ(Form().grFile->Caption(), caption);
+    EXPECT_EQ(FileRows(), (Rows{{"FIRST", "5", ".....", "", "", "", "2"}, {"SECOND", "12X", ".....", "", "", "", "2"}}));
+    EXPECT_EQ(Form().grFile->Caption(), "File Details (2 files - 5 bytes)");
     EXPECT_EQ(Form().edArchiveOldSize->Text(), "");
 }
 

@@ -1,8 +1,13 @@
-// Saves a picture of the View page for review after an archive made by the JAR32
-// stand-in was typed into the archive edit and Enter pressed in the real window.
+// Saves pictures of the View page for review after an archive made by the JAR32
+// stand-in was typed into the archive edit and Enter pressed in the real window,
+// and after a click on the file grid's first row and End, with the header above
+// the columns the grid then shows.
 //
 //     contents_screens FOLDER
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableView>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +52,18 @@ std::filesystem::path MakeArchive(const std::filesystem::path& folder)
     return archive;
 }
 
+// A press of the left button on the first row, then the End key, as the window
+// system delivers them to the grid's view.
+void ClickAndPressEnd(QTableView& view)
+{
+    const QPointF cell = view.visualRect(view.model()->index(0, 0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, cell, view.viewport()->mapToGlobal(cell), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &press);
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(&view, &end);
+}
+
 void SaveListing(const std::filesystem::path& folder)
 {
     const std::filesystem::path program = folder / "listing-program";
@@ -64,6 +81,10 @@ void SaveListing(const std::filesystem::path& folder)
     FormMain->edArchive->UserKey(VK_RETURN, '\r');
     FormMain->stChapter->UserSelectCell(0, 1);
     vclqt::SaveWindowPicture(*FormMain, folder / "main-taView-listing.png");
+    auto* files = qobject_cast<QTableView*>(vclqt::WidgetOf(*FormMain->stFile));
+    if (!files) throw Exception("The file grid is no table view");
+    ClickAndPressEnd(*files);
+    vclqt::SaveWindowPicture(*FormMain, folder / "main-taView-listing-end.png");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "quib/switches/switch_set_reader.h"
 #include "quib/switches/switch_tables.h"
 #include "quib/tests/quib_fixture.h"
 #include "quib/tests/switch_page_state.h"
@@ -42,7 +43,12 @@ const DecoderCase DecoderCases[] = {
     {"ResetSearchedBeforeSet", "-b1 -b0", {"chBit", "raBitSet"}, {}, ""},
     {"LockAllBesideLockAuto", "-jl -jl2", {"chLock", "raLockAuto"}, {}, ""},
     {"LowerCaseStrip", "-znul", {"chFile", "raFileStrip"}, {{"edFile", ""}}, ""},
-    {"UnquotedValueKeepsItsBlank", "-oC:\\TEMP", {"chOutput"}, {{"edOutput", "C:\\TEMP "}}, ""},
+    {"UnquotedValueEndsBeforeItsBlank", "-oC:\\TEMP", {"chOutput"}, {{"edOutput", "C:\\TEMP"}}, ""},
+    {"UnquotedValuesKeepTheirCase", "-y -o/Tmp/Out -w/tmp/Big-Gun", {"chYes", "chOutput", "chWork"},
+     {{"edOutput", "/Tmp/Out"}, {"edWork", "/tmp/Big-Gun"}}, ""},
+    {"UnquotedValueHoldingAPasswordPrefix", "-y -o/tmp/my-gallery", {"chYes", "chOutput"},
+     {{"edOutput", "/tmp/my-gallery"}, {"edPassword", ""}}, ""},
+    {"UnquotedFileNameEndingInNul", "-zNotes.NUL", {"chFile", "raFileName"}, {{"edFile", "Notes.NUL"}}, ""},
     {"EmptyQuotedValue", "-o\"\"", {"chOutput"}, {{"edOutput", ""}}, ""},
     {"QuotedValueWithBlanks", "-o\"C:\\My Files\"", {"chOutput"}, {{"edOutput", "C:\\My Files"}}, ""},
     {"UnclosedQuoteTakesTheRest", "-w\"C:\\TMP", {"chWork"}, {{"edWork", "C:\\TMP"}}, ""},
@@ -205,8 +211,8 @@ void PrintTo(const ExtractCase& c, std::ostream* os) { testing_support::PrintNam
 const ExtractCase ExtractCases[] = {
     {"AbsentPrefix", "-r ", "-o", "", "-r "},
     {"QuotedValueWithABlank", "-o\"a b\" -r ", "-o", "a b", " -r "},
-    {"ValueToTheNextBlank", "-zNUL  ", "-z", "NUL ", " "},
-    {"BlankAfterThePrefixOpensTheValue", "-o -w\"x\" ", "-o", " -w\"x\" ", ""},
+    {"ValueToTheNextBlank", "-zNUL  ", "-z", "NUL", "  "},
+    {"BlankAfterThePrefixLeavesTheValueEmpty", "-o -w\"x\" ", "-o", "", " -w\"x\" "},
     {"UnclosedQuoteRunsToTheEnd", "-w\"C:\\TMP ", "-w", "C:\\TMP", ""},
     {"PrefixInsideAnEarlierValue", "-o\"x-w\" -w\"y\" ", "-w", "y", "-o\"x-w\"  "},
     {"PrefixAtTheEnd", "-r -o", "-o", "", "-r "},
@@ -340,6 +346,8 @@ TEST_F(RoundTripTest, DecodingWhatTheEncoderWroteRestoresEveryControl)
         const std::string written = Form().GetSwitch();
         const auto panels = SwitchPageState(Form());
         SCOPED_TRACE(written);
+        // A configuration file line, trimmed as it is read, gives the set back as written.
+        EXPECT_EQ(ReadSwitchSet(TrimRight(written)), written);
 
         Form().SetSwitch("");
         for (TDateTimePicker* picker : {Form().daBefore, Form().daAfter}) picker->SetDateTime(EncodeDate(2000, 6, 15) + 0.5);

@@ -10,13 +10,14 @@
 namespace cmd {
 namespace {
 
-// As shells here report it: exit codes have 8 bits, so the original 9009 cannot be given.
+// As POSIX shells report it: exit codes have 8 bits, too few for the Windows code 9009.
 constexpr int kNotFound = 127;
 constexpr int kRefused = 1;
 
 enum class Wait { ForExit, Detached };
 
-// The original platform also finds a program named without its ".EXE".
+// A program named without its ".EXE" is found with it, by the Windows program search:
+// command lines name CMD and JAR32 so.
 std::string FindProgram(const std::string& name) {
     const std::string found = platform::FindOnPath(name);
     if (!found.empty() || std::filesystem::path(name).has_extension()) {

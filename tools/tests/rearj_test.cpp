@@ -10,7 +10,7 @@ namespace {
 
 // Blocks as the front-end writes them: format name; add program and switches;
 // extract program and switches; support flags. Lines end in CR LF here, as files
-// from the original platform do.
+// written on Windows do.
 constexpr const char* kConfiguration =
     "ARJ\r\n"
     " arj a -r -y \"%s\"\r\n"

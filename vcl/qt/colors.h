@@ -11,7 +11,7 @@ namespace vclqt {
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
 
-// Disabled text in the platform's grey, which stays legible on the silver that
+// Disabled text in the Windows grey, which stays legible on the silver that
 // disabled edits wear; the desktop's own grey is hardly darker than silver.
 void UsePlatformDisabledText(QApplication& app);
 

@@ -57,7 +57,7 @@ void PanelPeer::PlaceClient()
     client_->setGeometry(widget_->rect().adjusted(border, border, -border, -border));
 }
 
-// The single border is the sunken edge of two pixels the platform draws around a
+// The single border is the sunken edge of two pixels Windows draws around a
 // client area: shadow and dark shadow above and left, light and face below and
 // right.
 void PanelPeer::Paint(QPainter& painter)

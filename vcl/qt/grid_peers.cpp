@@ -82,7 +82,7 @@ bool Has(const TStringGrid& grid, TGridOption option)
 }
 
 // A column takes its width and the vertical grid line after it, a row its height
-// and the line below it, as the platform's grid draws them; the view draws its
+// and the line below it, as a Windows string grid draws them; the view draws its
 // lines inside its sections, so a section is the cell and its line.
 int ColumnLine(const TStringGrid& grid)
 {
@@ -149,7 +149,7 @@ GridPeer::GridPeer(TStringGrid& grid, QWidget* host)
       model_(grid)
 {
     Input().Watch(*view_->viewport());
-    // The grid's single border is the platform's sunken edge of two pixels, so
+    // The grid's single border is the Windows sunken edge of two pixels, so
     // that its cells start where the form puts them: level with a header control
     // that stands inside a bordered panel above the grid.
     view_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -164,9 +164,9 @@ GridPeer::GridPeer(TStringGrid& grid, QWidget* host)
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     static_cast<GridView*>(view_)->pick = Guarded([this](const QModelIndex& i) { CellByPerson(i); });
     QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, &Input(),
-                     Guarded([this](int) { ScrolledByPerson(); }));
+                     Guarded([this](int) { ViewScrolled(); }));
     QObject::connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, &Input(),
-                     Guarded([this](int) { ScrolledByPerson(); }));
+                     Guarded([this](int) { ViewScrolled(); }));
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, &Input(),
                      Guarded([this](int section, int, int width) { ColumnSizedByPerson(section, width); }));
 }
@@ -185,6 +185,7 @@ void GridPeer::Update(Prop what)
 {
     const bool wasSyncing = syncing_;
     syncing_ = true;
+    bool viewScrolled = false;
     switch (what) {
     case Prop::GridSize:
         model_.Reshape();
@@ -195,7 +196,7 @@ void GridPeer::Update(Prop what)
         break;
     case Prop::Cells: model_.TextsChanged(); break;
     case Prop::ColWidths: ApplyColWidths(); break;
-    case Prop::GridSelection: ShowCurrentCell(); break;
+    case Prop::GridSelection: viewScrolled = ShowCurrentCell(); break;
     case Prop::TopLeft: ShowTopLeft(); break;
     case Prop::Style:
         ApplyStyle();
@@ -204,6 +205,11 @@ void GridPeer::Update(Prop what)
     default: break;
     }
     syncing_ = wasSyncing;
+    // The view scrolled to bring the new current cell into sight (End, an arrow key
+    // past the edge, a click on a cell cut by the edge, a row made current by
+    // code): the grid's first row and column follow, and with them whatever
+    // OnTopLeftChanged keeps in step, such as a header control above the grid.
+    if (viewScrolled && !syncing_) ViewScrolled();
 }
 
 void GridPeer::ApplyStyle()
@@ -225,12 +231,19 @@ void GridPeer::ApplyColWidths()
     if (grid_.FixedCols() > 0) view_->verticalHeader()->setFixedWidth(grid_.ColWidths(0) + ColumnLine(grid_));
 }
 
-void GridPeer::ShowCurrentCell()
+bool GridPeer::ShowCurrentCell()
 {
+    const QPoint before = ScrollPosition();
     const QModelIndex current = model_.index(grid_.Row() - grid_.FixedRows(), grid_.Col() - grid_.FixedCols());
     QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
     if (Has(grid_, goRowSelect)) flags |= QItemSelectionModel::Rows;
     view_->selectionModel()->setCurrentIndex(current, flags);
+    return ScrollPosition() != before;
+}
+
+QPoint GridPeer::ScrollPosition() const
+{
+    return {view_->horizontalScrollBar()->value(), view_->verticalScrollBar()->value()};
 }
 
 // With scrolling by whole items, a scroll bar's value is the first row or column
@@ -246,11 +259,12 @@ void GridPeer::CellByPerson(const QModelIndex& index)
     grid_.UserSelectCell(index.column() + grid_.FixedCols(), index.row() + grid_.FixedRows());
 }
 
-void GridPeer::ScrolledByPerson()
+// Scrolled by the person (bar, wheel) or to show the current cell.
+void GridPeer::ViewScrolled()
 {
     if (syncing_) return;
-    grid_.UserScroll(view_->horizontalScrollBar()->value() + grid_.FixedCols(),
-                     view_->verticalScrollBar()->value() + grid_.FixedRows());
+    const QPoint shown = ScrollPosition();
+    grid_.UserScroll(shown.x() + grid_.FixedCols(), shown.y() + grid_.FixedRows());
 }
 
 void GridPeer::ColumnSizedByPerson(int section, int width)

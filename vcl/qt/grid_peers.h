@@ -38,10 +38,13 @@ protected:
 private:
     void ApplyStyle();
     void ApplyColWidths();
-    void ShowCurrentCell();
+    // True when the view scrolled to show the cell.
+    bool ShowCurrentCell();
+    // The scroll bars' values: the first column and row shown after the fixed ones.
+    QPoint ScrollPosition() const;
     void ShowTopLeft();
     void CellByPerson(const QModelIndex& index);
-    void ScrolledByPerson();
+    void ViewScrolled();
     void ColumnSizedByPerson(int section, int width);
 
     TStringGrid& grid_;

@@ -10,6 +10,7 @@
 #include "vcl/qt/fonts.h"
 #include "vcl/qt/qt_interaction.h"
 #include "vcl/qt/qt_text.h"
+#include "vcl/sysutils_convert.h"
 
 namespace vclqt {
 
@@ -17,6 +18,8 @@ void Install(QApplication& app)
 {
     // Only the model ends the program: closing its main form terminates it.
     app.setQuitOnLastWindowClosed(false);
+    // The application has set the C library's locale from the environment.
+    ReadLocaleSeparators();
     UsePlatformDisabledText(app);
     Application->SetInteraction(std::make_unique<QtInteraction>());
     SetTextMeasurer(MeasureText);

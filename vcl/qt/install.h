@@ -13,9 +13,10 @@
 
 namespace vclqt {
 
-// Installs the Qt interaction (dialogs, message boxes, modal forms, message loop),
-// the font metrics, the desktop's clipboard, the primary screen's size, the screen
-// cursor and the making of peers whenever a form shows.
+// Takes the locale's number separators, and installs the Qt interaction (dialogs,
+// message boxes, modal forms, message loop), the font metrics, the desktop's
+// clipboard, the primary screen's size, the screen cursor and the making of peers
+// whenever a form shows.
 void Install(QApplication& app);
 
 }  // namespace vclqt

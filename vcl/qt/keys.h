@@ -9,8 +9,8 @@
 namespace vclqt {
 
 Word ToVirtualKey(int qtKey, const std::string& text);
-// The character a key gives, as the original platform gives it: none with Alt,
-// the control character with Ctrl and a letter (Ctrl+A gives 1).
+// The character a key gives by the Windows keyboard rule: none with Alt, the
+// control character with Ctrl and a letter (Ctrl+A gives 1).
 std::string CharacterOf(const QKeyEvent& e);
 TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 TMouseButton ToMouseButton(Qt::MouseButton button);

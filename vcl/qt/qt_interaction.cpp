@@ -27,8 +27,8 @@ void StayAboveMainForm(QWidget& window, const TForm& form)
 }  // namespace
 
 // The nested loop ends once the form has a modal result or is no longer shown;
-// it looks whenever Qt has handled every pending event, as the original's modal
-// loop looks after each message.
+// it looks whenever Qt has handled every pending event, so a result that any of
+// them set ends the loop before it waits again.
 int QtInteraction::ShowModal(TForm& form)
 {
     QWidget* window = WidgetOf(form);

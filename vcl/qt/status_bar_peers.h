@@ -1,5 +1,5 @@
 #pragma once
-// The status bar as the platform draws it: one sunken panel across the bar,
+// The status bar as Windows draws it: one sunken panel across the bar,
 // holding the single text in single-text mode, and a size grip in the corner of a
 // window the person may size.
 #include <QStatusBar>

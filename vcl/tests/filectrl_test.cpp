@@ -38,7 +38,7 @@ protected:
     fs::path folder;
 };
 
-TEST(MatchesMask, FollowsTheWildcardsOfTheOriginalPlatform)
+TEST(MatchesMask, FollowsTheWindowsWildcardRules)
 {
     const struct {
         const char* name;

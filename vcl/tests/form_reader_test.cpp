@@ -10,6 +10,7 @@
 #include "vcl/streaming.h"
 #include "vcl/testing/scripted_interaction.h"
 #include "vcl/testing/case_names.h"
+#include "vcl/testing/generated_locale.h"
 
 namespace {
 
@@ -233,6 +234,17 @@ TEST(FormTextParser, ReadsEveryValueForm)
     ASSERT_EQ(p[8].second.items.size(), 1u);
     EXPECT_EQ(p[8].second.items[0][1].second.integer, 120);
     EXPECT_EQ(p[9].second.text, "0A0B");
+}
+
+// A form text writes its numbers with "." in every locale the program may run in.
+TEST(FormTextParser, ReadsAFloatWithItsPointInALocaleOfADecimalComma)
+{
+    const GeneratedLocale german("de_DE", "UTF-8");
+    if (!german.Made()) GTEST_SKIP() << "localedef or the de_DE locale source is missing";
+    const TObjectNode node = ParseFormText("object A: TA\n  F = 1.5\n  G = -2.25E2\nend\n");
+    ASSERT_EQ(node.properties.size(), 2u);
+    EXPECT_DOUBLE_EQ(node.properties[0].second.number, 1.5);
+    EXPECT_DOUBLE_EQ(node.properties[1].second.number, -225);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "vcl/sysutils.h"
+#include "vcl/testing/generated_locale.h"
 
 namespace {
 
@@ -232,6 +233,21 @@ TEST_F(SeparatorsTest, FormatFloatWritesTheCurrentSeparators) {
 TEST(Separators, StartFromTheCLocale) {
     EXPECT_EQ(DecimalSeparator, '.');
     EXPECT_EQ(ThousandSeparator, ',');
+}
+
+// A German locale: a decimal comma and a thousands point, in what the conversions
+// write and read.
+TEST(Separators, AreTheLocalesOnceReadAfterTheLocaleIsSet) {
+    const GeneratedLocale german("de_DE", "UTF-8");
+    if (!german.Made()) GTEST_SKIP() << "localedef or the de_DE locale source is missing";
+    EXPECT_EQ(DecimalSeparator, ',');
+    EXPECT_EQ(ThousandSeparator, '.');
+    EXPECT_EQ(FormatFloat(",#0", 5000000005.0), "5.000.000.005");
+    EXPECT_EQ(FormatFloat("#,##0.00", 1234.5), "1.234,50");
+    EXPECT_EQ(FloatToStr(10210.10352), "10210,10352");
+    EXPECT_DOUBLE_EQ(StrToFloat("2,5"), 2.5);
+    EXPECT_THROW(StrToFloat("2.5"), EConvertError);
+    EXPECT_EQ(StrToInt("-42"), -42);
 }
 
 TEST(IntToStr, WritesDecimalWithMinus) {

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "qt_form_fixture.h"
 #include "vcl/grids.h"
@@ -155,6 +156,136 @@ TEST_F(GridTest, AHeaderInABorderedPanelStandsOverTheGridsColumns)
         EXPECT_EQ(sectionLeft, columnLeft);
         EXPECT_EQ(sections->sectionSize(i), columns->columnWidth(i));
     }
+}
+
+// Whatever scrolls the view, the model's first row and column are the ones it
+// shows, in a grid with a fixed row too: its header is the view's own.
+TEST_F(GridTest, EndScrollsTheModelsLeftColumnWithTheViewAndItsHeader)
+{
+    form->sgFile->SetColCount(8);
+    for (int col = 0; col < 8; ++col) form->sgFile->SetColWidths(col, 90);
+    QCoreApplication::processEvents();
+    const QRect cell = view->visualRect(view->model()->index(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClick(view, Qt::Key_End);
+    QCoreApplication::processEvents();
+    const int left = view->columnAt(0);
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(form->sgFile->LeftCol(), left);
+    EXPECT_EQ(view->columnViewportPosition(left), 0);
+    EXPECT_EQ(view->horizontalHeader()->sectionViewportPosition(left), 0);
+}
+
+// The file grid's arrangement, kept in step as a program keeps it: the header
+// control above the grid moves left by the widths of the sections before the
+// grid's left column whenever that column changes; a click on a section is the
+// sort by that column.
+class HeaderOverGridTest : public GridTest {
+protected:
+    static constexpr int kColumns = 7;
+    static constexpr int kSectionWidth = 91;
+
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        header = HeaderInBorderedPanel(form->taThird, 0, 130, 300, kColumns * kSectionWidth);
+        grid = new TStringGrid(form.get());
+        grid->SetParent(form->taThird);
+        grid->SetBounds(0, 157, 300, 80);
+        grid->SetFixedRows(0);
+        grid->SetFixedCols(0);
+        grid->SetColCount(kColumns);
+        grid->SetRowCount(20);
+        grid->SetOptions({goVertLine, goHorzLine, goRowSelect});
+        for (int col = 0; col < kColumns; ++col) {
+            header->Sections().Add()->SetWidth(kSectionWidth);
+            grid->SetColWidths(col, kSectionWidth - kGridLine);
+        }
+        grid->OnTopLeftChanged = [this](TObject*) { header->SetLeft(-kSectionWidth * grid->LeftCol()); };
+        header->OnSectionClick = [this](THeaderControl*, THeaderSection* section) { sorted.push_back(section->Index()); };
+        QCoreApplication::processEvents();
+        sheet = vclqt::WidgetOf(*form->taThird);
+        sections = WidgetOf<QHeaderView>(header);
+        columns = WidgetOf<QTableView>(grid);
+        ASSERT_NE(sections, nullptr);
+        ASSERT_NE(columns, nullptr);
+    }
+
+    // A click on the grid's first row, which gives it the focus.
+    void ClickFirstRow()
+    {
+        const QRect cell = columns->visualRect(columns->model()->index(0, columns->columnAt(0)));
+        QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    // Each column shown stands under its own section, the header's offset is the
+    // view's, and a click on the header over the middle of the first column shown
+    // sorts that column.
+    void ExpectHeaderOverColumns()
+    {
+        QCoreApplication::processEvents();
+        const int first = columns->columnAt(0);
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(grid->LeftCol(), first);
+        EXPECT_EQ(-header->Left(), columns->horizontalHeader()->offset());
+        for (int col = first; col < kColumns && columns->columnViewportPosition(col) < columns->viewport()->width(); ++col)
+            EXPECT_EQ(SheetX(*sections->viewport(), sections->sectionViewportPosition(col)),
+                      SheetX(*columns->viewport(), columns->columnViewportPosition(col)))
+                << "column " << col;
+        const int middle = SheetX(*columns->viewport(), columns->columnViewportPosition(first) + kSectionWidth / 2);
+        sorted.clear();
+        QTest::mouseClick(sections->viewport(), Qt::LeftButton, {},
+                          QPoint(sections->viewport()->mapFrom(sheet, QPoint(middle, 0)).x(), 10));
+        EXPECT_EQ(sorted, std::vector<int>{first});
+    }
+
+    int SheetX(const QWidget& widget, int x) const { return widget.mapTo(sheet, QPoint(x, 0)).x(); }
+
+    THeaderControl* header = nullptr;
+    TStringGrid* grid = nullptr;
+    QWidget* sheet = nullptr;
+    QHeaderView* sections = nullptr;
+    QTableView* columns = nullptr;
+    std::vector<int> sorted;
+};
+
+TEST_F(HeaderOverGridTest, KeysThatMoveTheCurrentCellOffTheScreenMoveTheHeaderWithTheColumns)
+{
+    const struct {
+        const char* name;
+        std::vector<Qt::Key> keys;
+    } cases[] = {
+        {"End", {Qt::Key_End}},
+        {"End then Home", {Qt::Key_End, Qt::Key_Home}},
+        {"Right arrows", std::vector<Qt::Key>(kColumns - 1, Qt::Key_Right)},
+        {"End then left arrows", {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}},
+        {"Down arrows past the bottom", {Qt::Key_End, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickFirstRow();
+        for (const Qt::Key key : c.keys) QTest::keyClick(columns, key);
+        ExpectHeaderOverColumns();
+        QTest::keyClick(columns, Qt::Key_Home);
+    }
+}
+
+TEST_F(HeaderOverGridTest, TheWheelAndTheBarMoveTheHeaderWithTheColumns)
+{
+    QWheelEvent wheel(QPointF(20, 20), columns->viewport()->mapToGlobal(QPointF(20, 20)), {}, QPoint(-240, 0),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(columns->viewport(), &wheel);
+    ASSERT_GT(columns->horizontalScrollBar()->value(), 0);
+    ExpectHeaderOverColumns();
+    columns->horizontalScrollBar()->setValue(columns->horizontalScrollBar()->maximum());
+    ExpectHeaderOverColumns();
+}
+
+TEST_F(HeaderOverGridTest, AColumnMadeCurrentByCodeOffTheScreenMovesTheHeader)
+{
+    grid->SetCol(kColumns - 1);
+    ExpectHeaderOverColumns();
+    EXPECT_GT(grid->LeftCol(), 0);
 }
 
 }  // namespace
