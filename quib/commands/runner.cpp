@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "quib/commands/command_table.h"
+#include "quib/commands/list_file_names.h"
 #include "quib/switches/password_items.h"
 #include "quib/window/hour_glass.h"
 #include "vcl/filectrl.h"
@@ -122,7 +123,9 @@ void TFormMain::buGoClick(TObject*)
     // JAR32 runs in the Selection page's folder, so masks and the list file's
     // name resolve there.
     platform::SetCurrentDirectory(Directory->Directory());
-    if (chContentUpdate->Checked() && !UpdateList()) return;
+    if (chContentUpdate->Checked() &&
+        (!ListFileHoldsSelectedNames(*FileList, Directory->Directory()) || !UpdateList()))
+        return;
     if (!NameConfigurationFile(*this)) return;
     const bool visible = ViewOutput->Checked();
     const platform::StartResult result = StartJar32(visible, pieces);

@@ -2,7 +2,15 @@
 // machinery: it puts the grid row's file name or chapter number into the mask
 // edit, checks the command it needs and runs it as a double click on the command
 // would, then puts the masks back. "Open" also starts the extracted file.
+//
+// A file row's name goes to JAR32 as the archive stores it, not as the grid shows
+// it upper-cased: on this platform "A.TXT" and "a.txt" are two files, and JAR32
+// takes a name that equals a stored name byte for byte as that file alone, never
+// as a mask ("a?.txt" beside "ab.txt").
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -10,10 +18,10 @@
 #include <vector>
 
 #include "platform/environment.h"
-#include "platform/files.h"
 #include "platform/own_folder.h"
 #include "platform/process.h"
 #include "quib/listing/archive_listing.h"
+#include "quib/listing/file_grid.h"
 #include "quib/window/main.h"
 #include "vcl/grids.h"
 
@@ -54,9 +62,10 @@ bool Inside(const fs::path& root, const fs::path& path)
     return std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first == root.end();
 }
 
-// The entries of the folder that a part of a listed name may stand for: the
-// listing upper-cases every name, so every spelling of the part counts. Links
-// are among them, whether they lead anywhere or not.
+// The entries of the folder that a part of a stored name may stand for. JAR32
+// writes the stored spelling, yet every spelling of the part counts, so that no
+// entry that differs only in case can lead the file out either. Links are among
+// them, whether they lead anywhere or not.
 std::vector<fs::path> Spellings(const fs::path& folder, const AnsiString& part)
 {
     std::vector<fs::path> found;
@@ -156,26 +165,23 @@ std::optional<AnsiString> TemporaryFolder()
     return folder;
 }
 
-// A part of a name as the folder spells it: the listing upper-cases every name,
-// while JAR32 writes each file under the name it stored. The exact spelling wins;
-// a part that is not there stays as the listing gives it.
-AnsiString SpelledOnDisk(const AnsiString& folder, const AnsiString& part)
-{
-    const AnsiString path = folder + "/" + part;
-    if (platform::FileExists(path) || platform::DirectoryExists(path)) return part;
-    const AnsiString wanted = AnsiUpperCase(part);
-    for (const platform::DirEntry& entry : platform::ListDirectory(folder)) {
-        if (AnsiUpperCase(entry.name) == wanted) return entry.name;
-    }
-    return part;
-}
+// A regular file at a path, and when it last changed: a file the run wrote is a
+// new file there or one changed since, where a file that stood there before and
+// was not written (JAR32 skips a file that exists unless told to overwrite it)
+// keeps both.
+struct FileStamp {
+    dev_t device;
+    ino_t inode;
+    std::int64_t changedSeconds;
+    long changedNanoseconds;
+    bool operator==(const FileStamp&) const = default;
+};
 
-// The file that extracting the listed name wrote into the folder.
-AnsiString ExtractedPath(const AnsiString& folder, const AnsiString& name)
+std::optional<FileStamp> StampOf(const AnsiString& path)
 {
-    AnsiString path = folder;
-    for (const AnsiString& part : NameParts(name)) path += "/" + SpelledOnDisk(path, part);
-    return path;
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileStamp{info.st_dev, info.st_ino, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
 }
 
 // The output switch as "Open" found it, and what a run stores of it: the run
@@ -225,23 +231,33 @@ void TFormMain::RegisterPopupHandlers()
 
 // Extracts the file of the current row with its stored path into the temporary
 // folder, then starts it. Extract Full Path stays the checked command.
+// Only the file this run wrote is started: one that stood in the folder before,
+// left there by an earlier "Open", may be another archive's file of that name.
 void TFormMain::FileOpenClick(TObject* Sender)
 {
-    const AnsiString name = stFile->Cells(colName, stFile->Row());
+    const AnsiString name = StoredNameOfRow(*stFile, stFile->Row());
     const std::optional<AnsiString> folder = TemporaryFolder();
     if (!folder || OpenRefused(*folder, name)) return;
+    const AnsiString path = *folder + "/" + name;
+    const std::optional<FileStamp> before = StampOf(path);
     raCommandFull->SetChecked(true);
     const KeptOutputSwitch kept(*this, CommandIndex());
     chOutput->SetChecked(true);
     edOutput->SetText(*folder);
     WithContentMask(*edContentMask, platform::QuotedWord(name), [this, Sender] { buGoClick(Sender); });
     kept.PutBack();
-    StartOrShowInNotepad(ExtractedPath(*folder, name));
+    const std::optional<FileStamp> after = StampOf(path);
+    if (!after || after == before) {
+        Application->MessageBox("The file \"" + name + "\" was not extracted into the temporary folder, so it is not opened.",
+                                "Error", MB_ICONSTOP | MB_OK);
+        return;
+    }
+    StartOrShowInNotepad(path);
 }
 
 void TFormMain::FileExtractClick(TObject* Sender)
 {
-    const AnsiString name = stFile->Cells(colName, stFile->Row());
+    const AnsiString name = StoredNameOfRow(*stFile, stFile->Row());
     WithContentMask(*edContentMask, platform::QuotedWord(name), [this, Sender] {
         raCommandExtract->SetChecked(true);
         buGoClick(Sender);

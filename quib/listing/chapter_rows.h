@@ -21,6 +21,8 @@ public:
     // The size with "," between groups of three digits whatever the locale,
     // because the size key deletes exactly that character when it reads it back.
     std::string Text(int col, int row) const override;
+    // The row's name as the archive stores it, where the grid shows it upper-cased.
+    std::string StoredName(int row) const { return files_->StoredName(FileOfRow(row)); }
 
     // The files of the rows in their new order, their keys read from the listing.
     std::vector<int> Order(int column, bool descending) const override;

@@ -79,7 +79,10 @@ void ChapterFlags(DumpState& state, std::string_view value) {
     if (ChapterRow* row = CurrentChapter(state)) (*row)[colChapterFlags] = letters;
 }
 
-void OpenFile(DumpState& state, std::string_view value) { state.Set<CellPlace(colName)>().assign(value); }
+void OpenFile(DumpState& state, std::string_view value) {
+    state.Set<CellPlace(colName)>().assign(value);
+    state.Set<Place::StoredName>().assign(state.Read<Place::Value>().AsGiven());
+}
 
 template <int Column>
 void FileDateTime(DumpState& state, std::string_view value) {
@@ -122,7 +125,8 @@ void FileAttributes(DumpState& state, std::string_view value) {
     const ChapterRange range = state.Read<Place::Range>();
     if (range.first > range.last) return;
     AssignDecimal(state.Set<CellPlace(colChapter)>(), range.last);
-    state.AddFile(EntryTexts(state, std::make_integer_sequence<int, colChapter>{}), range);
+    state.AddFile(EntryTexts(state, std::make_integer_sequence<int, colChapter>{}), state.Read<Place::StoredName>(),
+                  range);
 }
 
 struct PropertyRule {

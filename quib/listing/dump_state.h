@@ -26,7 +26,7 @@ struct ChapterRange {
 // one place each, from Cells on, in column order. A line reaches no carried value
 // but through its place, and CarryOn goes over every place, so whatever a piece's
 // lines set is handed on, and whatever they read unset is a dependency.
-enum class Place : unsigned { Section, Value, Details, Chapters, CurrentChapterRow, ChapterRow, Range, Cells };
+enum class Place : unsigned { Section, Value, Details, Chapters, CurrentChapterRow, ChapterRow, Range, StoredName, Cells };
 inline constexpr unsigned kPlaceCount = static_cast<unsigned>(Place::Cells) + kFileColumnCount;
 constexpr Place CellPlace(int column) { return static_cast<Place>(static_cast<unsigned>(Place::Cells) + static_cast<unsigned>(column)); }
 
@@ -62,7 +62,9 @@ public:
         readsEarlierLines_ = true;
         return sums_.Line();
     }
-    void AddFile(const FileTexts& texts, const ChapterRange& range) { fileEntries_->AddFile(texts, range.first, range.last); }
+    void AddFile(const FileTexts& texts, std::string_view storedName, const ChapterRange& range) {
+        fileEntries_->AddFile(texts, range.first, range.last, storedName);
+    }
 
 private:
     // The reader hands the state on and gives the listing; its lines reach the
@@ -87,6 +89,8 @@ private:
             return chapterRow_;
         } else if constexpr (P == Place::Range) {
             return range_;
+        } else if constexpr (P == Place::StoredName) {
+            return storedName_;
         } else {
             constexpr unsigned column = static_cast<unsigned>(P) - static_cast<unsigned>(Place::Cells);
             static_assert(column < kFileColumnCount, "every place is reached");
@@ -122,6 +126,8 @@ private:
     DumpSection section_ = DumpSection::Other;
     int chapterRow_ = 0;
     ChapterRange range_;
+    // The FILE line's name as the dump spells it; the scratch row holds it upper-cased.
+    AnsiString storedName_;
     // A line without "=" leaves the previous line's value in force.
     UpperCaseText value_;
     DumpSums sums_;

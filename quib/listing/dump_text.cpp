@@ -90,6 +90,7 @@ char* UpperCaseText::Room(std::size_t size) {
 void UpperCaseText::Assign(std::string_view text) {
     constexpr std::size_t kWord = sizeof(std::uint64_t);
     constexpr std::size_t kVector = sizeof(Bytes16);
+    asGiven_.assign(text);
     const std::size_t size = text.size();
     const char* const from = text.data();
     char* const upper = Room(size);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +22,8 @@ inline std::string_view Trimmed(std::string_view text) {
 
 // A text upper-cased as the locale's rules have it, one in place of the other line
 // after line: its storage only grows, so a line costs no allocation and no fill.
+// The text as given stays beside it: a stored name is its own spelling, which an
+// upper-cased name on this platform does not name.
 class UpperCaseText {
 public:
     UpperCaseText() = default;
@@ -29,11 +32,13 @@ public:
         storage_ = std::move(other.storage_);
         capacity_ = std::exchange(other.capacity_, 0);
         size_ = std::exchange(other.size_, 0);
+        asGiven_ = std::move(other.asGiven_);
         return *this;
     }
 
     void Assign(std::string_view text);
     operator std::string_view() const { return {storage_.get(), size_}; }
+    std::string_view AsGiven() const { return asGiven_; }
 
 private:
     char* Room(std::size_t size);
@@ -43,6 +48,7 @@ private:
     std::unique_ptr<char[]> storage_;
     std::size_t capacity_ = 0;
     std::size_t size_ = 0;
+    std::string asGiven_;
 };
 
 // A byte upper-cased by the ASCII rules: 'a' to 'z' become 'A' to 'Z'.

@@ -36,12 +36,13 @@ FileEntryList::FileEntryList(std::uint64_t textLimit) : store_(std::make_shared<
 
 void FileEntryList::Clear() { store_ = std::make_shared<ListedFiles>(store_->pool.Limit()); }
 
-void FileEntryList::AddFile(const FileTexts& texts, int firstChapter, int lastChapter) {
+void FileEntryList::AddFile(const FileTexts& texts, int firstChapter, int lastChapter, std::string_view storedName) {
     const std::int64_t size = TextToIntIgnoringCommas(texts[colSize]);
     if (firstChapter > lastChapter) return;
     TextPool& pool = store_->pool;
-    ListedFile file{{}, {}, size, firstChapter, lastChapter, store_->entryCount};
+    ListedFile file{{}, {}, {}, size, firstChapter, lastChapter, store_->entryCount};
     for (std::size_t column = 0; column < file.texts.size(); ++column) file.texts[column] = pool.Add(texts[column]);
+    file.storedName = StoredSpelling::Keep(storedName, texts[colName], pool);
     for (std::size_t date = 0; date < file.dates.size(); ++date) {
         file.dates[date] = dateKeepers_[date].Keep(texts[kTextColumnCount + date], pool);
     }
@@ -93,6 +94,7 @@ std::size_t ListedFiles::Append(std::span<ListedFiles* const> others) {
         for (std::size_t index = 0; index < other.files.size(); ++index) {
             ListedFile file = other.files[index];
             for (TextRef& text : file.texts) text = text.MovedBy(placing.movedTexts);
+            file.storedName = file.storedName.MovedBy(placing.movedTexts);
             for (DateCell& date : file.dates) date = date.MovedBy(placing.movedTexts);
             file.firstEntry += placing.entriesBefore;
             files[placing.firstFile + index] = file;

@@ -13,6 +13,7 @@
 
 #include "quib/listing/archive_listing.h"
 #include "quib/listing/date_cell.h"
+#include "quib/listing/stored_spelling.h"
 #include "quib/listing/text_pool.h"
 
 // The six texts of a file that all its entries share: every column but the chapter.
@@ -25,6 +26,7 @@ inline constexpr int kDateColumnCount = colChapter - colModified;
 // One file of the listing: its texts, its size as a number and its chapter range.
 struct ListedFile {
     std::array<TextRef, kTextColumnCount> texts;  // name, size as written, flags
+    StoredSpelling storedName;                    // the name as the archive spells it
     std::array<DateCell, kDateColumnCount> dates;  // modified, created, accessed
     std::int64_t size;
     int firstChapter;
@@ -74,6 +76,8 @@ struct ListedFiles {
     const DateCell& Date(int file, int column) const {
         return At(file).dates[static_cast<std::size_t>(column - kTextColumnCount)];
     }
+    // The name as the archive stores it: the name column is upper-cased.
+    std::string StoredName(int file) const { return At(file).storedName.Text(KeptText(file, colName), pool); }
     // Any column but the chapter.
     std::string Text(int file, int column) const {
         if (column < kTextColumnCount) return std::string(KeptText(file, column));
@@ -104,8 +108,9 @@ public:
     // One entry per chapter from first to last, none when first > last. The size
     // text reads as the file grid reads it back (commas ignored, empty is 0); a text
     // that does not raises EConvertError and adds nothing. Texts past the limit
-    // raise std::length_error and add no file.
-    void AddFile(const FileTexts& texts, int firstChapter, int lastChapter);
+    // raise std::length_error and add no file. The stored name is the name as the
+    // archive spells it; empty, it is the name of texts.
+    void AddFile(const FileTexts& texts, int firstChapter, int lastChapter, std::string_view storedName = {});
     // The files of each of others after these, in turn, as if added here, from the
     // first as long as their texts fit; returns how many were taken, which are
     // emptied.

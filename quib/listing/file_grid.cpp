@@ -81,6 +81,11 @@ ChapterFiles FillChapterFiles(TStringGrid& grid, const FileEntryList& fileEntrie
     return files;
 }
 
+AnsiString StoredNameOfRow(const TStringGrid& grid, int row) {
+    if (const auto* rows = dynamic_cast<const ChapterRows*>(grid.ShownRows())) return rows->StoredName(row);
+    return grid.Cells(colName, row);
+}
+
 // The total digit for digit: a double would round any total past 2^53.
 AnsiString FileDetailsCaption(const ChapterFiles& files) {
     AnsiString total = AddThousandSeparators(files.total);

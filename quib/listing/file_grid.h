@@ -33,6 +33,10 @@ struct ChapterFiles {
 // it reads them back.
 ChapterFiles FillChapterFiles(TStringGrid& grid, const FileEntryList& fileEntries, int chapter);
 
+// The name of the file a row shows as the archive stores it; a row the grid holds
+// itself ("No Files", a file a failed listing left in view) gives its name cell.
+AnsiString StoredNameOfRow(const TStringGrid& grid, int row);
+
 // "File Details (n files - total bytes)", the total with the locale's separator.
 AnsiString FileDetailsCaption(const ChapterFiles& files);
 

@@ -2,6 +2,7 @@
 // and NOTEPAD stand-ins: the file extracted, the chapter gone from the next
 // listing, the extracted file handed to Notepad, and names refused that would
 // lead out of the temporary folder.
+#include <algorithm>
 #include <any>
 #include <chrono>
 #include <functional>
@@ -71,6 +72,20 @@ protected:
         return mark;
     }
 
+    static std::vector<std::string> Names(const std::filesystem::path& folder)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::string Text(const std::filesystem::path& file)
+    {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
     void SelectFile(const std::string& name)
     {
         const std::vector<std::string> names = FileColumn(colName);
@@ -120,7 +135,7 @@ TEST_F(PopupActions, OpenExtractsTheFileWithItsPathAndHandsItToNotepad)
         EXPECT_EQ(WrittenSoon(opened), extracted.string() + "\n");
         ASSERT_FALSE(Jar32Starts().empty());
         EXPECT_EQ(Jar32Starts().back(), "-\tJAR32.EXE\tx\t" + ArchivePath().string() +
-                                            "\tDOCS/READ ME & MORE.TXT\t-o" + c.folder.string());
+                                            "\tdocs/Read Me & more.txt\t-o" + c.folder.string());
         EXPECT_EQ(Form().edContentMask->Text(), "*.KEEP");
         EXPECT_TRUE(Form().raCommandFull->Checked());
         EXPECT_EQ(Form().chOutput->Checked(), c.outputTicked);
@@ -171,12 +186,12 @@ TEST_F(PopupActions, OpenRefusesANameThatLeadsOutOfTheTemporaryFolder)
         const char* name;
         std::string text;
     } cases[] = {
-        {"../EVIL.TXT", std::string("The file name \"../EVIL.TXT\" leads outside the temporary folder.") + neither},
-        {"/ETC/PASSWD", std::string("The file name \"/ETC/PASSWD\" leads outside the temporary folder.") + neither},
+        {"../EVIL.TXT", std::string("The file name \"../evil.txt\" leads outside the temporary folder.") + neither},
+        {"/ETC/PASSWD", std::string("The file name \"/etc/passwd\" leads outside the temporary folder.") + neither},
         {"DOCS/../../EVIL.TXT",
-         std::string("The file name \"DOCS/../../EVIL.TXT\" leads outside the temporary folder.") + neither},
+         std::string("The file name \"docs/../../evil.txt\" leads outside the temporary folder.") + neither},
         {"SAY \"HI\".TXT",
-         std::string("The file name \"SAY \"HI\".TXT\" holds a double quote, which cannot be passed on to Notepad.") +
+         std::string("The file name \"say \"hi\".txt\" holds a double quote, which cannot be passed on to Notepad.") +
              neither},
     };
     platform::SetEnv("TEMP", (ProgramDirectory() / "temp").string());
@@ -234,7 +249,7 @@ TEST_P(OpenThroughLinks, RefusesANameWhoseRealPlaceIsOutsideTheTemporaryFolder)
     PressEnterInArchive();
     SelectFile("SUB/PWN.TXT");
     const std::string refusal =
-        "The file name \"SUB/PWN.TXT\" leads outside the temporary folder.\nThe file is neither extracted nor opened.";
+        "The file name \"sub/pwn.txt\" leads outside the temporary folder.\nThe file is neither extracted nor opened.";
     Script->AnswerBox(IDOK, c.refused ? refusal : "Success.");
     Form().FileOpen->UserClick();
     EXPECT_EQ(Jar32Starts().size(), c.refused ? 1u : 2u);
@@ -374,7 +389,7 @@ TEST_F(PopupActions, ExtractWritesTheFileIntoTheSelectionFolder)
     EXPECT_EQ(Form().edContentMask->Text(), "keep me");
     EXPECT_TRUE(Form().raCommandExtract->Checked());
     ASSERT_FALSE(Jar32Starts().empty());
-    EXPECT_EQ(Jar32Starts().back(), "-\tJAR32.EXE\te\t" + ArchivePath().string() + "\tDOCS/README.TXT");
+    EXPECT_EQ(Jar32Starts().back(), "-\tJAR32.EXE\te\t" + ArchivePath().string() + "\tdocs/Readme.txt");
 }
 
 TEST_F(PopupActions, DeleteTakesTheChapterOutOfTheNextListing)
@@ -395,6 +410,102 @@ TEST_F(PopupActions, DeleteTakesTheChapterOutOfTheNextListing)
     const std::string listing = "-\tJAR32.EXE\tlt\t" + archive + "\tQuib.DMP";
     EXPECT_EQ(Jar32Starts(), (std::vector<std::string>{listing, "-\tJAR32.EXE\tdc\t" + archive + "\t2", listing,
                                                       listing}));
+}
+
+// Two stored names that differ only in case both show as "A.TXT"; each row opens
+// and extracts its own file alone. The archive holds them in this order.
+TEST_F(PopupActions, NamesThatDifferOnlyInCaseOpenAndExtractAlone)
+{
+    const struct {
+        int row;
+        const char* stored;
+        const char* text;
+    } cases[] = {
+        {0, "A.TXT", "upper"},
+        {1, "a.txt", "hello"},
+    };
+    AddChapter({{"A.TXT", "upper"}, {"a.txt", "hello"}});
+    const std::filesystem::path work = ProgramDirectory() / "work";
+    const std::filesystem::path temp = ProgramDirectory() / "temp";
+    platform::SetEnv("TEMP", temp.string());
+    const std::filesystem::path opened = UseDesktop();
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(work);
+        std::filesystem::remove_all(temp);
+        std::filesystem::remove(opened);
+        std::filesystem::create_directories(work);
+        Form().Directory->SetDirectory(work.string());
+        PressEnterInArchive();
+        EXPECT_EQ(FileColumn(colName), (std::vector<std::string>{"A.TXT", "A.TXT"}));
+        Form().stFile->UserSelectCell(0, c.row);
+        Script->AnswerBox(IDOK, "Success.");
+        Form().FileExtract->UserClick();
+        EXPECT_EQ(Names(work), std::vector<std::string>{c.stored}) << c.stored;
+        EXPECT_EQ(Text(work / c.stored), c.text);
+        Script->AnswerBox(IDOK, "Success.");
+        Form().FileOpen->UserClick();
+        EXPECT_EQ(Names(temp), std::vector<std::string>{c.stored}) << c.stored;
+        EXPECT_EQ(WrittenSoon(opened), (temp / c.stored).string() + "\n");
+        EXPECT_EQ(Text(temp / c.stored), c.text);
+    }
+}
+
+// An earlier "Open" of another archive left its README.TXT in the temporary
+// folder: this archive's readme.txt is the file shown.
+TEST_F(PopupActions, OpenShowsTheFileItExtractedNotOneOfAnotherSpellingLeftBefore)
+{
+    const std::filesystem::path temp = ProgramDirectory() / "temp";
+    std::filesystem::create_directory(temp);
+    std::ofstream(temp / "README.TXT") << "another archive's";
+    platform::SetEnv("TEMP", temp.string());
+    AddChapter({{"readme.txt", "this archive's"}});
+    const std::filesystem::path opened = UseDesktop();
+    PressEnterInArchive();
+    SelectFile("README.TXT");
+    Script->AnswerBox(IDOK, "Success.");
+    Form().FileOpen->UserClick();
+    EXPECT_EQ(WrittenSoon(opened), (temp / "readme.txt").string() + "\n");
+    EXPECT_EQ(Text(temp / "readme.txt"), "this archive's");
+}
+
+// JAR32 skips a file that stands there unless told to overwrite it: the file of
+// an earlier "Open" is not what this one starts.
+TEST_F(PopupActions, OpenStartsNoFileThatTheRunDidNotWrite)
+{
+    const std::filesystem::path temp = ProgramDirectory() / "temp";
+    std::filesystem::create_directory(temp);
+    const std::filesystem::path mark = Plant(temp / "run.sh");
+    platform::SetEnv("TEMP", temp.string());
+    AddChapter({{"run.sh", "echo archived"}});
+    PressEnterInArchive();
+    SelectFile("RUN.SH");
+    Script->AnswerBox(IDOK, "Warning.");
+    Script->AnswerBox(IDOK, "The file \"run.sh\" was not extracted into the temporary folder, so it is not opened.");
+    Form().FileOpen->UserClick();
+    ASSERT_EQ(Script->Boxes().size(), 2u);
+    EXPECT_EQ(Script->Boxes()[1].caption, "Error");
+    EXPECT_EQ(Script->Boxes()[1].flags, MB_ICONSTOP | MB_OK);
+    EXPECT_FALSE(std::filesystem::exists(mark));
+}
+
+// With Assume Yes the stored "a?.txt", read as a mask, would also overwrite the
+// person's own ab.txt with the archive's.
+TEST_F(PopupActions, ExtractOfAStoredNameWithAWildcardWritesThatFileAlone)
+{
+    AddChapter({{"a?.txt", "question"}, {"ab.txt", "archived"}});
+    const std::filesystem::path work = ProgramDirectory() / "work";
+    std::filesystem::create_directory(work);
+    std::ofstream(work / "ab.txt") << "the person's own";
+    Form().Directory->SetDirectory(work.string());
+    PressEnterInArchive();
+    SelectFile("A?.TXT");
+    Form().raCommandExtract->SetChecked(true);
+    Form().chYes->SetChecked(true);
+    Script->AnswerBox(IDOK, "Success.");
+    Form().FileExtract->UserClick();
+    EXPECT_EQ(Jar32Starts().back(), "-\tJAR32.EXE\te\t" + ArchivePath().string() + "\ta?.txt\t-y");
+    EXPECT_EQ(Text(work / "ab.txt"), "the person's own");
+    EXPECT_EQ(Text(work / "a?.txt"), "question");
 }
 
 // Published for the form reader, bound to no menu item: called by its name, it

@@ -72,8 +72,10 @@ void SortAsAsked(std::vector<SelectedFile>& files, SortOrder order) {
 std::vector<SelectedFile> ReadSelectedFiles(const Request& request, ExitCode& result) {
     const FileChoice choice = ChoiceOf(request.options, ReadSelection(request.arguments));
     const std::filesystem::path archive = RealPath(request.archive);
+    std::vector<DiskFile> found = FindDiskFiles(choice.names, request.options);
+    const bool skipped = SkipNamesWithLineBreaks(found);
     std::vector<SelectedFile> files;
-    for (const DiskFile& disk : FindDiskFiles(choice.names, request.options)) {
+    for (const DiskFile& disk : found) {
         if (!LeavesIn(choice, disk.storedName) || RealPath(disk.path) == archive ||
             IsNewFileOfArchive(request.archive, disk.path)) {
             continue;
@@ -89,6 +91,9 @@ std::vector<SelectedFile> ReadSelectedFiles(const Request& request, ExitCode& re
     }
     if (files.empty() && result == ExitCode::Success) {
         throw JarError(ExitCode::Warning, "No files found.");
+    }
+    if (skipped) {
+        result = ExitCode::Warning;
     }
     SortAsAsked(files, request.options.sort);
     return files;

@@ -70,7 +70,8 @@ ExitCode ScanLocked(const Request& request) {
 
 ExitCode TestArchive(const Request& request) {
     const Archive archive = OpenArchive(request);
-    const FileChoice choice = ChoiceOf(request.options, ReadSelection(request.arguments));
+    const FileChoice choice =
+        ChoiceOf(request.options, ExactNamesAlone(ReadSelection(request.arguments), archive.files));
     ExitCode result = ExitCode::Success;
     for (const StoredFile& file : archive.files) {
         if (!ChoosesVersion(choice, file) || !InChapterRange(request.options, file)) {

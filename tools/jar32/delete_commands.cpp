@@ -13,9 +13,9 @@ namespace {
 
 // Takes the selected files that no exclusion names out of the current chapter;
 // older chapters keep them. When nothing is selected the archive is left as it is.
-ExitCode DeleteSelected(const Request& request, Selection selection) {
-    const FileChoice choice = ChoiceOf(request.options, std::move(selection));
+ExitCode DeleteSelected(const Request& request, const Selection& given) {
     Archive archive = OpenArchive(request);
+    const FileChoice choice = ChoiceOf(request.options, ExactNamesAlone(given, archive.files));
     const std::uint32_t chapter = CurrentChapter(archive);
     bool found = false;
     for (std::size_t i = archive.files.size(); i-- > 0;) {

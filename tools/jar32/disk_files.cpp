@@ -130,6 +130,20 @@ std::vector<DiskFile> FindDiskFiles(const Selection& selection, const Options& o
     return files;
 }
 
+bool SkipNamesWithLineBreaks(std::vector<DiskFile>& files) {
+    return std::erase_if(files, [](const DiskFile& file) {
+        if (file.storedName.find_first_of("\r\n") == std::string::npos) {
+            return false;
+        }
+        std::string shown;
+        for (const char c : file.storedName) {
+            shown += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+        }
+        std::cerr << "Skipping " << shown << ": a name with a line break cannot be listed.\n";
+        return true;
+    }) > 0;
+}
+
 std::optional<StoredFile> ReadDiskFile(const DiskFile& disk) {
     struct statx info {};
     std::optional<std::string> data = platform::ReadRegularFile(disk.path);

@@ -22,6 +22,12 @@ struct DiskFile {
 // both cases without a leading "/" and without "." and ".." parts.
 std::vector<DiskFile> FindDiskFiles(const Selection& selection, const Options& options);
 
+// Takes out, each with its message, the files whose stored name holds a line feed
+// or a carriage return: a list file holds a name a line and the technical listing
+// a property a line, so such a name would come back as other names, or as a line
+// of a file that is not in the archive. True when any was taken out.
+bool SkipNamesWithLineBreaks(std::vector<DiskFile>& files);
+
 // The file's data, times and attributes; nothing when it cannot be read.
 std::optional<StoredFile> ReadDiskFile(const DiskFile& file);
 

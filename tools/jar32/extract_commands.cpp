@@ -54,7 +54,8 @@ ExitCode ExtractOne(const Request& request, const StoredFile& file, bool withPat
 
 ExitCode ExtractWith(const Request& request, bool withPaths) {
     const Archive archive = OpenArchive(request);
-    const FileChoice choice = ChoiceOf(request.options, ReadSelection(request.arguments));
+    const FileChoice choice =
+        ChoiceOf(request.options, ExactNamesAlone(ReadSelection(request.arguments), archive.files));
     const std::uint32_t chapter = ChosenChapter(request.options, archive);
     ExitCode result = ExitCode::Success;
     bool found = false;

@@ -44,7 +44,8 @@ void VerboseLine(const ListedFile& file) {
 ExitCode ListFiles(const Request& request, void (*line)(const ListedFile&)) {
     const ArchiveListing archive = ReadArchiveListing(request.archive);
     CheckListingPassword(request, archive);
-    const FileChoice choice = ChoiceOf(request.options, ReadSelection(request.arguments));
+    const FileChoice choice =
+        ChoiceOf(request.options, ExactNamesAlone(ReadSelection(request.arguments), archive.files));
     if (!archive.comment.empty()) {
         std::cout << archive.comment << '\n';
     }

@@ -45,7 +45,7 @@ std::string_view LastPart(std::string_view name) {
 }  // namespace
 
 Selection EveryFile() {
-    return Selection{{}, true};
+    return Selection{{}, true, {}};
 }
 
 Selection ReadSelection(const std::vector<std::string>& words) {
@@ -70,7 +70,7 @@ bool WildcardMatch(std::string_view mask, std::string_view name) {
 }
 
 bool SelectsStoredName(const Selection& selection, const std::string& storedName) {
-    if (selection.everything) {
+    if (selection.everything || selection.exactNames.contains(storedName)) {
         return true;
     }
     for (const std::string& mask : selection.masks) {
@@ -80,6 +80,18 @@ bool SelectsStoredName(const Selection& selection, const std::string& storedName
         }
     }
     return false;
+}
+
+void SelectExactNamesAlone(Selection& selection, const std::unordered_set<std::string_view>& storedNames) {
+    std::vector<std::string> patterns;
+    for (std::string& mask : selection.masks) {
+        if (storedNames.contains(mask)) {
+            selection.exactNames.insert(std::move(mask));
+        } else {
+            patterns.push_back(std::move(mask));
+        }
+    }
+    selection.masks = std::move(patterns);
 }
 
 }  // namespace jar

@@ -236,6 +236,25 @@ TEST(DumpReaderTest, NamesAreUpperCasedAsTheRunTimeDoes) {
     }
 }
 
+// The grid shows a name upper-cased; the listing also keeps it as the archive
+// spells it, trimmed as the value is, which is the name its file has on disk.
+TEST(DumpReaderTest, EachFileKeepsItsNameAsTheArchiveSpellsIt) {
+    const std::string kStored[] = {"docs/Read Me.txt", "a?.txt", "A.TXT", "caf\xc3\xa9.txt", std::string(70, 'x')};
+    for (const std::string& stored : kStored) {
+        for (const std::string& line : {"FILE=" + stored + "\n", "file= " + stored + " \r\n"}) {
+            FileEntryList fileEntries;
+            ListingDumpReader reader(fileEntries);
+            reader.FeedLine(line);
+            reader.FeedLine("  CHAPTERSRANGE=1-2\n");
+            reader.FeedLine("  ATTRIBUTES=0\n");
+            const auto files = fileEntries.Files();
+            ASSERT_EQ(files->files.size(), 1u);
+            EXPECT_EQ(files->StoredName(0), stored);
+            EXPECT_EQ(fileEntries[colName], AnsiUpperCase(stored));
+        }
+    }
+}
+
 // A key names a property when upper-casing it gives the name: in any ASCII case,
 // and beyond ASCII as the run time upper-cases ("ı" and "ſ" become "I" and "S");
 // a key one byte off at either end, or in the middle, names none.

@@ -18,5 +18,9 @@ inline std::vector<std::string> ListingTexts(const ArchiveListing& listing, cons
     for (const ChapterRow& row : listing.chapters) texts.insert(texts.end(), row.begin(), row.end());
     texts.insert(texts.end(), listing.scratch.begin(), listing.scratch.end());
     for (std::int64_t i = 0; i < fileEntries.Count(); ++i) texts.push_back(fileEntries[i]);
+    const auto files = fileEntries.Files();
+    for (std::size_t file = 0; file < files->files.size(); ++file) {
+        texts.push_back("stored " + files->StoredName(static_cast<int>(file)));
+    }
     return texts;
 }
