@@ -109,17 +109,17 @@ std::string SaveFailureReason(const SaveResult& result);
 // that all users may write, with the sticky bit) is followed only when it belongs to
 // this user or to the folder's owner, as the system's own protection of such folders
 // has it.
-class ExclusiveWriter {
+class WholeFileWriter {
 public:
     // ToDisk takes the file to the disk before it is put in place, so that not even
     // a crash destroys the old one; Lazily leaves that to the system, for a file that
     // is written again when it is lost.
     enum class Flush { ToDisk, Lazily };
 
-    explicit ExclusiveWriter(const std::string& path, Flush flush = Flush::ToDisk);
-    ~ExclusiveWriter();  // a writer not closed puts nothing in place
-    ExclusiveWriter(const ExclusiveWriter&) = delete;
-    ExclusiveWriter& operator=(const ExclusiveWriter&) = delete;
+    explicit WholeFileWriter(const std::string& path, Flush flush = Flush::ToDisk);
+    ~WholeFileWriter();  // a writer not closed puts nothing in place
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
     bool isOpen() const;
     bool write(std::string_view text);  // false when not open or not all was written

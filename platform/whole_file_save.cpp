@@ -6,7 +6,7 @@
 namespace platform {
 
 SaveResult SaveWholeFile(const std::string& path, std::string_view text) {
-    ExclusiveWriter file(path);
+    WholeFileWriter file(path);
     file.write(text);
     file.close();
     return file.result();

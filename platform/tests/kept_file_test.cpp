@@ -244,7 +244,7 @@ TEST(NewFileName, SaysWhichFileItIsForAndFitsWhereTheTargetFits) {
 
 TEST(NewFileName, IsWhatStandsBesideTheTargetWhileItIsWritten) {
     TempFolder folder;
-    platform::ExclusiveWriter writer(folder / "arc.j");
+    platform::WholeFileWriter writer(folder / "arc.j");
     ASSERT_TRUE(writer.write("part"));
     const std::vector<platform::DirEntry> entries = platform::ListDirectory(folder.path());
     ASSERT_EQ(entries.size(), 1u);

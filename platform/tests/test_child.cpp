@@ -4,7 +4,7 @@
 //   signal N         end by signal N
 //   env NAME FILE    write the value of NAME to FILE; exit code 1 when NAME is unset
 //   canopen FILE     exit code 0 when FILE can be opened denying writes, else 1
-//   write FILE TEXT  write TEXT to FILE through an exclusive writer
+//   write FILE TEXT  write TEXT to FILE through the writer of whole files
 //   xfsz FILE        write "default" or "ignored": the action of the file size signal
 
 #include "platform/files.h"
@@ -47,14 +47,14 @@ int ShowVariable(int, char** argv) {
 int CanOpen(int, char** argv) { return platform::CanOpenDenyingWrites(argv[2]) ? 0 : 1; }
 
 int WriteExclusive(int, char** argv) {
-    platform::ExclusiveWriter writer(argv[2]);
+    platform::WholeFileWriter writer(argv[2]);
     return writer.write(argv[3]) && writer.close() ? 0 : 1;
 }
 
 int ShowFileSizeSignal(int, char** argv) {
     struct sigaction action {};
     sigaction(SIGXFSZ, nullptr, &action);
-    platform::ExclusiveWriter writer(argv[2]);
+    platform::WholeFileWriter writer(argv[2]);
     return writer.write(action.sa_handler == SIG_IGN ? "ignored" : "default") && writer.close() ? 0 : 1;
 }
 

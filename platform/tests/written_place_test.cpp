@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LongName, testing::Values(1, 243, 244, 250, 25
 TEST(NewName, TakenMeanwhileStaysAsItIsAndTheWriteFails) {
     TempFolder folder;
     const std::string path = folder / "Quib.DMP";
-    platform::ExclusiveWriter writer(path);
+    platform::WholeFileWriter writer(path);
     ASSERT_TRUE(writer.write("the new dump"));
     folder.file("Quib.DMP", "came meanwhile");
     EXPECT_FALSE(writer.close());

@@ -173,7 +173,7 @@ TEST_F(FirstRun, Jar32OnThePathUnpacksTheLogo)
 TEST_F(FirstRun, WaitEndsOnceTheWriterHasFinished)
 {
     const std::string file = (ProgramDirectory() / "growing").string();
-    platform::ExclusiveWriter writer(file);
+    platform::WholeFileWriter writer(file);
     ASSERT_TRUE(writer.isOpen());
     int pauses = 0;
     platform::SetSleepHandler([&](int) {

@@ -18,10 +18,10 @@
 namespace jar {
 namespace {
 
-int LockedOpen(const std::string& path, int flags) {
+int LockedOpen(const std::string& path, int flags, int lock) {
     const int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
-    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    while (flock(fd, lock) != 0 && errno == EINTR) {
     }
     return fd;
 }
@@ -73,12 +73,15 @@ void SaveArchive(const Request& request, Archive& archive) {
 
 // The lock is taken on what the name leads to and then checked to be what it
 // still leads to: a run that replaced the archive meanwhile has put a new file at
-// the name, and the lock on the old one holds nothing.
-ArchiveLock::ArchiveLock(const std::string& archive) {
+// the name, and the lock on the old one holds nothing. A reader finds nothing to
+// wait for where no archive is.
+ArchiveLock::ArchiveLock(const std::string& archive, Use use) {
+    const int lock = use == Use::Changes ? LOCK_EX : LOCK_SH;
     for (;;) {
-        fd_ = LockedOpen(archive, O_RDONLY);
+        fd_ = LockedOpen(archive, O_RDONLY, lock);
+        if (fd_ < 0 && errno == ENOENT && use == Use::Reads) return;
         if (fd_ < 0 && errno == ENOENT) {
-            const int folder = LockedOpen(FolderOf(archive), O_RDONLY | O_DIRECTORY);
+            const int folder = LockedOpen(FolderOf(archive), O_RDONLY | O_DIRECTORY, lock);
             if (folder < 0 || StillAt(archive, -1)) {
                 fd_ = folder;
                 return;

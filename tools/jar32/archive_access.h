@@ -20,12 +20,15 @@ void SaveArchive(const Request& request, Archive& archive);
 
 // Holds the archive locked against every other run that changes it, from before it
 // is read until the holder ends, so that each change is made to what the run
-// before it left and none is lost. Where no archive exists yet, its folder is held
-// instead, until the first run has made it. A file system without locks leaves
-// the runs unlocked.
+// before it left and none is lost. Where no archive exists yet, a run that changes
+// it holds its folder instead, until the first run has made it. A run that only
+// reads shares its lock with other readers, so that it never reads an archive that
+// is being written where it stands (one written in place). A file system without
+// locks leaves the runs unlocked.
 class ArchiveLock {
 public:
-    explicit ArchiveLock(const std::string& archive);
+    enum class Use { Reads, Changes };
+    ArchiveLock(const std::string& archive, Use use);
     ~ArchiveLock();
     ArchiveLock(const ArchiveLock&) = delete;
     ArchiveLock& operator=(const ArchiveLock&) = delete;

@@ -8,7 +8,7 @@
 namespace jar {
 namespace {
 
-enum class ArchiveUse { Reads, Changes };
+using ArchiveUse = ArchiveLock::Use;
 
 struct CommandEntry {
     std::string_view word;
@@ -39,10 +39,10 @@ constexpr std::array<CommandEntry, 20> kCommands{{
     {"y", CopyArchive, ArchiveUse::Changes},
 }};
 
-// A run that changes the archive holds it locked from its read to its end, so that
-// runs at the same time each build on the one before.
+// A run holds the archive locked from its read to its end, so that runs at the same
+// time that change it each build on the one before, and none reads it half written.
 ExitCode RunLocked(const CommandEntry& entry, const Request& request) {
-    const ArchiveLock lock(request.archive);
+    const ArchiveLock lock(request.archive, entry.archive);
     return entry.run(request);
 }
 
@@ -51,7 +51,7 @@ ExitCode RunLocked(const CommandEntry& entry, const Request& request) {
 ExitCode RunCommand(const Request& request) {
     for (const CommandEntry& entry : kCommands) {
         if (entry.word == request.command) {
-            return entry.archive == ArchiveUse::Changes ? RunLocked(entry, request) : entry.run(request);
+            return RunLocked(entry, request);
         }
     }
     throw JarError(ExitCode::BadParameters, "Unknown command: " + request.command);

@@ -162,7 +162,7 @@ void WriteDump(OutputBuffer::Receiver out, const std::string& archiveName) {
 // disk for nothing. A damaged archive is reported before a dump that cannot be
 // written, as when the dump goes to standard output.
 void WriteDumpFile(const std::string& dumpName, const std::string& archiveName) {
-    platform::ExclusiveWriter dump(dumpName, platform::ExclusiveWriter::Flush::Lazily);
+    platform::WholeFileWriter dump(dumpName, platform::WholeFileWriter::Flush::Lazily);
     if (dump.isOpen()) {
         WriteDump([&dump](std::string_view text) { dump.write(text); }, archiveName);
     } else {

@@ -1,7 +1,10 @@
 // One archive shared: runs at the same time that each build on the one before, the
 // new files of its writer never archived, and the archive kept as it was on file
 // systems and for links the rename would change.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +48,34 @@ TEST_F(SharedArchive, MovesAtTheSameTimeLoseNoFile) {
 
 // A run cut short leaves its new file beside the archive; it is never archived, a
 // hidden file of the person's own is.
+// A reader waits while a writer holds the archive, as one writing it in place does:
+// the writer marks its end before it lets go, and the listing comes only after it.
+TEST_F(SharedArchive, AListingWaitsForTheWriterThatHoldsTheArchive) {
+    WriteFile("a.txt", "a");
+    ASSERT_EQ(Jar({"a", "arc.j", "a.txt"}).code, 0);
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const int fd = open(Path("arc.j").c_str(), O_RDONLY);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(held[1], "x", 1) != 1) _exit(1);
+        usleep(300 * 1000);
+        const int marker = open(Path("written").c_str(), O_WRONLY | O_CREAT, 0644);
+        _exit(marker < 0 ? 1 : 0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(held[0], &byte, 1), 1);
+    close(held[0]);
+    close(held[1]);
+    const ToolRun listing = Jar({"l", "arc.j"});
+    EXPECT_TRUE(Exists("written")) << "the listing ran while the writer held the archive";
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(listing.code, 0) << listing.output;
+}
+
 TEST_F(SharedArchive, TheWritersOwnNewFileBesideItIsNeverArchived) {
     WriteFile(".arc.j.k3x008ph", "left by a run cut short");
     WriteFile(".hidden", "mine");

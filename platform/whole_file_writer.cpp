@@ -5,7 +5,7 @@
 
 namespace platform {
 
-ExclusiveWriter::ExclusiveWriter(const std::string& path, Flush flush) : flush_(flush) {
+WholeFileWriter::WholeFileWriter(const std::string& path, Flush flush) : flush_(flush) {
     WrittenPlace place;
     result_ = FindWrittenPlace(path, place);
     if (result_ != SaveResult::Saved) return;
@@ -14,18 +14,18 @@ ExclusiveWriter::ExclusiveWriter(const std::string& path, Flush flush) : flush_(
     if (!file_) result_ = WithError(SaveResult::CannotCreate, error);
 }
 
-ExclusiveWriter::~ExclusiveWriter() = default;
+WholeFileWriter::~WholeFileWriter() = default;
 
-bool ExclusiveWriter::isOpen() const { return file_ != nullptr; }
+bool WholeFileWriter::isOpen() const { return file_ != nullptr; }
 
-bool ExclusiveWriter::write(std::string_view text) {
+bool WholeFileWriter::write(std::string_view text) {
     if (!isOpen()) return false;
     const bool written = result_ == SaveResult::Saved && file_->write(text);
     if (!written && result_ == SaveResult::Saved) result_ = WithError(SaveResult::Failed, file_->error());
     return written;
 }
 
-bool ExclusiveWriter::close() {
+bool WholeFileWriter::close() {
     if (!isOpen()) return false;
     if (result_ == SaveResult::Saved && !file_->putInPlace(flush_ == Flush::ToDisk))
         result_ = WithError(SaveResult::Failed, file_->error());

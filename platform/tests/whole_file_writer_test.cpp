@@ -21,7 +21,7 @@ protected:
 
 // Nothing stands under the name until the file is whole.
 TEST_F(ExclusiveWriting, OtherProcessesCannotOpenTheFileUntilItIsClosed) {
-    platform::ExclusiveWriter writer(target);
+    platform::WholeFileWriter writer(target);
     ASSERT_TRUE(writer.isOpen());
     EXPECT_TRUE(writer.write("first part "));
     EXPECT_FALSE(platform::FileExists(target));
@@ -35,7 +35,7 @@ TEST_F(ExclusiveWriting, OtherProcessesCannotOpenTheFileUntilItIsClosed) {
 TEST_F(ExclusiveWriting, ReplacesAnExistingFileAndLeavesNothingElse) {
     folder.file("Nuv.BMP", "an older and longer content");
     {
-        platform::ExclusiveWriter writer(target);
+        platform::WholeFileWriter writer(target);
         EXPECT_TRUE(writer.write("new"));
         EXPECT_TRUE(writer.close());
     }
@@ -46,14 +46,14 @@ TEST_F(ExclusiveWriting, ReplacesAnExistingFileAndLeavesNothingElse) {
 
 TEST_F(ExclusiveWriting, NothingToOpenWithoutTheFileOrItsFolder) {
     EXPECT_FALSE(platform::CanOpenDenyingWrites(target));
-    platform::ExclusiveWriter writer(folder / "absent/Nuv.BMP");
+    platform::WholeFileWriter writer(folder / "absent/Nuv.BMP");
     EXPECT_FALSE(writer.isOpen());
     EXPECT_FALSE(writer.write("text"));
 }
 
 TEST_F(ExclusiveWriting, TheOldFileStaysWholeUntilTheNewOneIsPutInPlace) {
     folder.file("Nuv.BMP", "the old picture");
-    platform::ExclusiveWriter writer(target);
+    platform::WholeFileWriter writer(target);
     EXPECT_TRUE(writer.write("the new "));
     EXPECT_EQ(ReadText(target), "the old picture");
     EXPECT_TRUE(writer.write("picture, longer"));
@@ -67,7 +67,7 @@ TEST_F(ExclusiveWriting, AWriteAcrossTheFileSizeLimitLeavesTheOldFileByteForByte
     folder.file("Nuv.BMP", "the old picture");
     const int code = RunUnderFileSizeLimit(1000, [&] {
         platform::IgnoreFileSizeSignal();
-        platform::ExclusiveWriter writer(target);
+        platform::WholeFileWriter writer(target);
         const bool written = writer.write(std::string(20000, 'n'));
         const bool placed = writer.close();
         return !written && !placed ? 0 : 1;
@@ -80,7 +80,7 @@ TEST_F(ExclusiveWriting, AWriteAcrossTheFileSizeLimitLeavesTheOldFileByteForByte
 TEST_F(ExclusiveWriting, AWriterNeverClosedPutsNothingInPlace) {
     folder.file("Nuv.BMP", "the old picture");
     {
-        platform::ExclusiveWriter writer(target);
+        platform::WholeFileWriter writer(target);
         EXPECT_TRUE(writer.write("the new picture"));
     }
     EXPECT_EQ(ReadText(target), "the old picture");
@@ -91,7 +91,7 @@ TEST_F(ExclusiveWriting, AFailedWriteIsNeverPutInPlaceByTheEndOfTheWriter) {
     folder.file("Nuv.BMP", "the old picture");
     const int code = RunUnderFileSizeLimit(1000, [&] {
         platform::IgnoreFileSizeSignal();
-        platform::ExclusiveWriter writer(target);
+        platform::WholeFileWriter writer(target);
         writer.write(std::string(20000, 'n'));
         return 0;
     });
@@ -102,7 +102,7 @@ TEST_F(ExclusiveWriting, AFailedWriteIsNeverPutInPlaceByTheEndOfTheWriter) {
 
 TEST_F(ExclusiveWriting, AFolderInTheWayStaysAndNothingIsLeftBesideIt) {
     std::filesystem::create_directories(folder / "Nuv.BMP/inside");
-    platform::ExclusiveWriter writer(target);
+    platform::WholeFileWriter writer(target);
     EXPECT_FALSE(writer.isOpen());
     EXPECT_FALSE(writer.write("picture"));
     EXPECT_FALSE(writer.close());
