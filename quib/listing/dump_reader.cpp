@@ -79,7 +79,10 @@ void ChapterFlags(DumpState& state, std::string_view value) {
     if (ChapterRow* row = CurrentChapter(state)) (*row)[colChapterFlags] = letters;
 }
 
-void OpenFile(DumpState& state, std::string_view value) { state.Set<CellPlace(colName)>().assign(value); }
+void OpenFile(DumpState& state, std::string_view value) {
+    state.OpenFileBlock();
+    state.Set<CellPlace(colName)>().assign(value);
+}
 
 template <int Column>
 void FileDateTime(DumpState& state, std::string_view value) {
@@ -277,6 +280,8 @@ std::size_t ListingDumpReader::TakeOver(std::span<ListingDumpReader* const> piec
     for (ListingDumpReader* piece : pieces.first(taken)) state_.CarryOn(piece->state_);
     return taken;
 }
+
+void ListingDumpReader::StopForLackOfMemory() { state_.UncountUnheldFile(); }
 
 void ListingDumpReader::Finish() {
     auto& chapters = state_.listing_.chapters;

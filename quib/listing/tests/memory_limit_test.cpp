@@ -1,7 +1,9 @@
-// A listing read and sorted in a child process whose address space is limited to
-// little more than one task needs: the worker tasks never fail where one task
-// does not.
+// A listing read and sorted in a child process whose memory is limited to little
+// more than one task needs, under each limit that the threads' memory counts
+// against, with more cores counted than any task count takes: the worker tasks
+// never fail where one task does not, on whatever machine the test runs.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,12 +13,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "quib/listing/file_grid.h"
 #include "quib/listing/parallel_tasks.h"
 #include "quib/listing/tests/file_grid_shape.h"
 #include "quib/listing/tests/split_dumps.h"
+#include "vcl/testing/case_names.h"
 
 namespace {
 
@@ -28,16 +33,34 @@ constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(th
 constexpr bool kSanitized = false;
 #endif
 
-// The files of the dumps below, and the room above the address space the child
-// starts with: a fifth more than one task needs to read them and sort them twice,
-// and less than that and the stacks and heaps of a few worker threads.
+// The files of the dumps below, and the room above the memory the child starts
+// with under its limit: a fifth more than one task needs to read them and sort
+// them twice, and less than that and the stacks and heaps of a few worker threads.
 constexpr int kFiles = 600000;
 constexpr rlim_t kRoom = rlim_t{96} << 20;
 
-rlim_t AddressSpaceInUse() {
+// The cores the child counts as its own: more than TaskCount ever takes.
+constexpr int kManyCores = 64;
+
+// A limit on the process's memory, and the line of /proc/self/status that tells
+// how much of what it limits is in use.
+struct MemoryLimit {
+    const char* name;
+    int resource;
+    std::string_view inUse;
+};
+
+void PrintTo(const MemoryLimit& limit, std::ostream* os) { testing_support::PrintName(limit.name, os); }
+
+const MemoryLimit kLimits[] = {
+    {"AddressSpace", RLIMIT_AS, "VmSize:"},
+    {"DataSegment", RLIMIT_DATA, "VmData:"},
+};
+
+rlim_t InUse(const MemoryLimit& limit) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmSize:")) return static_cast<rlim_t>(std::stoull(line.substr(7))) << 10;
+        if (line.starts_with(limit.inUse)) return static_cast<rlim_t>(std::stoull(line.substr(limit.inUse.size()))) << 10;
     }
     return 0;
 }
@@ -52,30 +75,44 @@ int Result(const std::function<int()>& body) {
     }
 }
 
-// Runs body in a forked child whose address space may grow by room at most; the
-// child's exit code (body's result), or 128 + the signal that ended it.
-int RunUnderAddressSpaceLimit(rlim_t room, const std::function<int()>& body) {
+// Takes up the memory that the tests before this one freed and the heap kept,
+// which would be room beside the room: what is taken from the heap's free memory
+// is in use already, and ends once an allocation has to grow the heap.
+void TakeUpFreedHeap() {
+    constexpr std::size_t kPiece = 1024;
+    malloc_trim(0);
+    const void* const end = sbrk(0);
+    while (sbrk(0) == end && malloc(kPiece) != nullptr) {
+    }
+}
+
+// Runs body in a forked child that counts kManyCores cores and whose memory under
+// the limit may grow by room at most; the child's exit code (body's result), or
+// 128 + the signal that ended it.
+int RunUnderLimit(const MemoryLimit& limit, rlim_t room, const std::function<int()>& body) {
     const pid_t child = fork();
     if (child == 0) {
+        CountCoresAs(kManyCores);
+        TakeUpFreedHeap();
         rlimit bounds{};
-        getrlimit(RLIMIT_AS, &bounds);
-        bounds.rlim_cur = AddressSpaceInUse() + room;
-        _exit(setrlimit(RLIMIT_AS, &bounds) == 0 ? Result(body) : 127);
+        getrlimit(limit.resource, &bounds);
+        bounds.rlim_cur = InUse(limit) + room;
+        _exit(setrlimit(limit.resource, &bounds) == 0 ? Result(body) : 127);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-class AddressSpaceLimitTest : public ::testing::Test {
+class MemoryLimitTest : public ::testing::TestWithParam<MemoryLimit> {
 protected:
     void SetUp() override {
-        if (kSanitized) GTEST_SKIP() << "a sanitizer maps address space of its own";
+        if (kSanitized) GTEST_SKIP() << "a sanitizer maps memory of its own";
     }
 };
 
-TEST_F(AddressSpaceLimitTest, ListingWorkRunsOnOneTask) {
-    EXPECT_EQ(RunUnderAddressSpaceLimit(kRoom, [] { return TaskCount(); }), 1);
+TEST_P(MemoryLimitTest, ListingWorkRunsOnOneTask) {
+    EXPECT_EQ(RunUnderLimit(GetParam(), kRoom, [] { return TaskCount(); }), 1);
 }
 
 // A read's texts as ListingTexts gives them, but each file once with its range in
@@ -96,13 +133,13 @@ std::size_t ListingDigest(const ArchiveListing& listing, const FileEntryList& fi
 
 // The dump read as the window reads it, against the same dump read line after line
 // in the parent, with no limit and no task beside it.
-TEST_F(AddressSpaceLimitTest, ReadsTheListingOneTaskReadsWhole) {
+TEST_P(MemoryLimitTest, ReadsTheListingOneTaskReadsWhole) {
     const ScratchDump file(CompleteDump(kFiles, 1000, "CHAPTER=1\n  FLAGS=1\n"));
     FileEntryList lineAfterLine;
     const std::optional<ArchiveListing> read = ReadListingDump(file.path.string(), lineAfterLine, kLineAfterLine);
     ASSERT_TRUE(read && read->error.empty());
     const std::size_t whole = ListingDigest(*read, lineAfterLine);
-    EXPECT_EQ(RunUnderAddressSpaceLimit(kRoom, [&] {
+    EXPECT_EQ(RunUnderLimit(GetParam(), kRoom, [&] {
                   FileEntryList fileEntries;
                   const std::optional<ArchiveListing> listing = ReadListingDump(file.path.string(), fileEntries);
                   return listing && ListingDigest(*listing, fileEntries) == whole ? 0 : 1;
@@ -112,9 +149,9 @@ TEST_F(AddressSpaceLimitTest, ReadsTheListingOneTaskReadsWhole) {
 
 // A dump read on one task, its first chapter sorted by size and then by name: the
 // names are all different, so every row has one place.
-TEST_F(AddressSpaceLimitTest, SortsTheRowsOneTaskSorts) {
+TEST_P(MemoryLimitTest, SortsTheRowsOneTaskSorts) {
     const ScratchDump file(CompleteDump(kFiles, 1000, ""));
-    EXPECT_EQ(RunUnderAddressSpaceLimit(kRoom, [&] {
+    EXPECT_EQ(RunUnderLimit(GetParam(), kRoom, [&] {
                   FileEntryList fileEntries;
                   if (!ReadListingDump(file.path.string(), fileEntries, kLineAfterLine)) return 2;
                   TStringGrid grid(nullptr);
@@ -131,5 +168,23 @@ TEST_F(AddressSpaceLimitTest, SortsTheRowsOneTaskSorts) {
               }),
               0);
 }
+
+// Too little room for the whole dump: the read stops where memory ran out, with
+// the listing's message, and counts the files it holds.
+TEST_P(MemoryLimitTest, AReadShortOfRoomStopsWithTheFilesItHolds) {
+    const ScratchDump file(CompleteDump(kFiles, 1000, ""));
+    EXPECT_EQ(RunUnderLimit(GetParam(), kRoom / 4, [&] {
+                  FileEntryList fileEntries;
+                  const std::optional<ArchiveListing> listing = ReadListingDump(file.path.string(), fileEntries);
+                  if (!listing || !listing->error.starts_with("Not enough memory to read line ")) return 2;
+                  const auto held = static_cast<int>(fileEntries.Files()->files.size());
+                  if (held == 0 || held == kFiles) return 3;
+                  return listing->fileCount == held ? 0 : 4;
+              }),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, MemoryLimitTest, ::testing::ValuesIn(kLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
