@@ -1,7 +1,8 @@
-// A listing read and sorted in a child process whose memory is limited to little
-// more than one task needs, under each limit that the threads' memory counts
+// A listing read and sorted in a process of its own whose memory is limited to
+// little more than one task needs, under each limit that the threads' memory counts
 // against, with more cores counted than any task count takes: the worker tasks
 // never fail where one task does not, on whatever machine the test runs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -33,13 +35,13 @@ constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(th
 constexpr bool kSanitized = false;
 #endif
 
-// The files of the dumps below, and the room above the memory the child starts
-// with under its limit: a fifth more than one task needs to read them and sort
+// The files of the dumps below, and the room above the memory the process under
+// the limit starts with: a fifth more than one task needs to read them and sort
 // them twice, and less than that and the stacks and heaps of a few worker threads.
 constexpr int kFiles = 600000;
 constexpr rlim_t kRoom = rlim_t{96} << 20;
 
-// The cores the child counts as its own: more than TaskCount ever takes.
+// The cores the process under the limit counts as its own: more than TaskCount ever takes.
 constexpr int kManyCores = 64;
 
 // A limit on the process's memory, and the line of /proc/self/status that tells
@@ -65,8 +67,8 @@ rlim_t InUse(const MemoryLimit& limit) {
     return 0;
 }
 
-// What body returns, or 126 when it raises: the child must not go on with the
-// parent's tests.
+// What body returns, or 126 when it raises: the process under the limit must not
+// go on with the other tests.
 int Result(const std::function<int()>& body) {
     try {
         return body();
@@ -75,9 +77,9 @@ int Result(const std::function<int()>& body) {
     }
 }
 
-// Takes up the memory that the tests before this one freed and the heap kept,
+// Takes up the memory that the work before the limit freed and the heap kept,
 // which would be room beside the room: what is taken from the heap's free memory
-// is in use already, and ends once an allocation has to grow the heap.
+// is in use already, and the taking ends once an allocation has to grow the heap.
 void TakeUpFreedHeap() {
     constexpr std::size_t kPiece = 1024;
     malloc_trim(0);
@@ -86,18 +88,39 @@ void TakeUpFreedHeap() {
     }
 }
 
-// Runs body in a forked child that counts kManyCores cores and whose memory under
-// the limit may grow by room at most; the child's exit code (body's result), or
-// 128 + the signal that ended it.
+// Set in a process started afresh for the test that runs: it runs the test as far
+// as RunUnderLimit, which runs the body there under the limit and ends it.
+constexpr const char* kUnderLimit = "LISTING_TEST_UNDER_LIMIT";
+
+std::string CurrentTestName() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(test->test_suite_name()) + "." + test->name();
+}
+
+// Runs body in a process of its own that counts kManyCores cores and whose memory
+// under the limit may grow by room at most; the process's exit code (body's
+// result), or 128 + the signal that ended it. The process is this test program
+// started afresh, not a fork of this one: the heaps that the tests before left
+// would give it room of theirs (a heap the C library made for a thread is used
+// when the main heap can grow no more).
 int RunUnderLimit(const MemoryLimit& limit, rlim_t room, const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
+    if (std::getenv(kUnderLimit) != nullptr) {
         CountCoresAs(kManyCores);
         TakeUpFreedHeap();
         rlimit bounds{};
         getrlimit(limit.resource, &bounds);
         bounds.rlim_cur = InUse(limit) + room;
         _exit(setrlimit(limit.resource, &bounds) == 0 ? Result(body) : 127);
+    }
+    const std::string filter = "--gtest_filter=" + CurrentTestName();
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv(kUnderLimit, "1", 1);
+        unsetenv("GTEST_OUTPUT");
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, STDOUT_FILENO);
+        execl("/proc/self/exe", "quib_listing_tests", filter.c_str(), static_cast<char*>(nullptr));
+        _exit(125);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return -1;
@@ -116,7 +139,7 @@ TEST_P(MemoryLimitTest, ListingWorkRunsOnOneTask) {
 }
 
 // A read's texts as ListingTexts gives them, but each file once with its range in
-// place of its entries, hashed one by one, so that a child short of room need not
+// place of its entries, hashed one by one, so that a process short of room need not
 // hold them all.
 std::size_t ListingDigest(const ArchiveListing& listing, const FileEntryList& fileEntries) {
     std::size_t digest = 0;
@@ -132,7 +155,7 @@ std::size_t ListingDigest(const ArchiveListing& listing, const FileEntryList& fi
 }
 
 // The dump read as the window reads it, against the same dump read line after line
-// in the parent, with no limit and no task beside it.
+// here, with no limit and no task beside it.
 TEST_P(MemoryLimitTest, ReadsTheListingOneTaskReadsWhole) {
     const ScratchDump file(CompleteDump(kFiles, 1000, "CHAPTER=1\n  FLAGS=1\n"));
     FileEntryList lineAfterLine;

@@ -98,7 +98,7 @@ TEST(ListingMemoryTest, AReadOnTasksThatRanShortOfMemoryIsReadAgainOnOneTask) {
                 listing = ReadListingDump(file.path.string(), fileEntries, split.split);
             }
             ASSERT_TRUE(listing.has_value());
-            EXPECT_EQ(ListingTexts(*listing, fileEntries), whole) << split.name << ", allocation " << nth;
+            EXPECT_EQ(ListingTexts(*listing, fileEntries), whole) << split.name << ", allocation " << nth << ": " << listing->error;
         }
     }
 }
