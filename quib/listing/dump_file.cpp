@@ -106,10 +106,11 @@ struct DumpReading {
     bool outOfMemory = false;
 };
 
-std::optional<DumpReading> ReadDumpAt(const AnsiString& path, FileEntryList& fileEntries, const DumpSplit& split) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    ListingDumpReader reader(fileEntries);
+AnsiString LackOfMemoryAt(std::int64_t line) {
+    return "Not enough memory to read line " + IntToStr(line) + " of the listing";
+}
+
+DumpReading ReadThrough(const AnsiString& path, std::istream& in, ListingDumpReader& reader, const DumpSplit& split) {
     AnsiString& error = reader.Listing().error;
     bool outOfMemory = false;
     const std::size_t firstBlockSize = split.firstBlockSize > 0 ? split.firstBlockSize : split.blockSize;
@@ -122,12 +123,20 @@ std::optional<DumpReading> ReadDumpAt(const AnsiString& path, FileEntryList& fil
     } catch (const EConvertError& failure) {
         error = failure.Message();
     } catch (const std::bad_alloc&) {
-        error = "Not enough memory to read line " + IntToStr(reader.Line()) + " of the listing";
+        reader.StopForLackOfMemory();
+        error = LackOfMemoryAt(reader.Line());
         outOfMemory = true;
     } catch (const std::exception& failure) {
         error = "Line " + IntToStr(reader.Line()) + " of the listing cannot be read: " + failure.what();
     }
     return DumpReading{std::move(reader.Listing()), outOfMemory};
+}
+
+std::optional<DumpReading> ReadDumpAt(const AnsiString& path, FileEntryList& fileEntries, const DumpSplit& split) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    ListingDumpReader reader(fileEntries);
+    return ReadThrough(path, in, reader, split);
 }
 
 }  // namespace
@@ -166,15 +175,36 @@ std::optional<ArchiveListing> ReadOpenDump(const OpenDump& dump, FileEntryList& 
 
 }  // namespace
 
+namespace {
+
+// Memory that runs out before the first line is read (for the file's name, its
+// stream or the reader) stops the listing at that line too.
+template <typename Read>
+std::optional<ArchiveListing> ReadOrStopAtTheStart(const Read& read) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        ArchiveListing listing;
+        listing.error = LackOfMemoryAt(1);
+        return listing;
+    }
+}
+
+}  // namespace
+
 std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryList& fileEntries) {
-    const OpenDump dump(path);
-    if (!dump.IsOpen()) return std::nullopt;
-    return ReadOpenDump(dump, fileEntries, DumpSplitFor(dump.Size(), TaskCount()));
+    return ReadOrStopAtTheStart([&]() -> std::optional<ArchiveListing> {
+        const OpenDump dump(path);
+        if (!dump.IsOpen()) return std::nullopt;
+        return ReadOpenDump(dump, fileEntries, DumpSplitFor(dump.Size(), TaskCount()));
+    });
 }
 
 std::optional<ArchiveListing> ReadListingDump(const AnsiString& path, FileEntryList& fileEntries,
                                               const DumpSplit& split) {
-    const OpenDump dump(path);
-    if (!dump.IsOpen()) return std::nullopt;
-    return ReadOpenDump(dump, fileEntries, split);
+    return ReadOrStopAtTheStart([&]() -> std::optional<ArchiveListing> {
+        const OpenDump dump(path);
+        if (!dump.IsOpen()) return std::nullopt;
+        return ReadOpenDump(dump, fileEntries, split);
+    });
 }

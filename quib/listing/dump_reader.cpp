@@ -80,6 +80,7 @@ void ChapterFlags(DumpState& state, std::string_view value) {
 }
 
 void OpenFile(DumpState& state, std::string_view value) {
+    state.OpenFileBlock();
     state.Set<CellPlace(colName)>().assign(value);
     state.Set<Place::StoredName>().assign(state.Read<Place::Value>().AsGiven());
 }
@@ -281,6 +282,8 @@ std::size_t ListingDumpReader::TakeOver(std::span<ListingDumpReader* const> piec
     for (ListingDumpReader* piece : pieces.first(taken)) state_.CarryOn(piece->state_);
     return taken;
 }
+
+void ListingDumpReader::StopForLackOfMemory() { state_.UncountUnheldFile(); }
 
 void ListingDumpReader::Finish() {
     auto& chapters = state_.listing_.chapters;

@@ -28,6 +28,9 @@ public:
     // After the last line: every chapter row that no CHAPTER block named becomes
     // its number and "Deleted".
     void Finish();
+    // Memory ran out while a line was read: the file being read is left out of the
+    // file count, as it is out of the files, so that the two agree.
+    void StopForLackOfMemory();
     // For a reader of a piece of the dump that begins with a FILE line: whether what
     // it read depends on no line before the piece, so that TakeOver gives what
     // reading the piece's lines here would have given.

@@ -53,7 +53,10 @@ public:
         return Set<P>();
     }
 
-    void CountFile() { sums_.CountFile(); }
+    void CountFile() {
+        sums_.CountFile();
+        ++countedUnheld_;
+    }
     void AddSize(std::int64_t size) { sums_.AddSize(size); }
     void CountLine() { sums_.CountLine(); }
     // The line being read, from 1; for a reader that started inside the dump, a
@@ -62,8 +65,17 @@ public:
         readsEarlierLines_ = true;
         return sums_.Line();
     }
+    // A FILE line: the files counted in the block before stay counted, held or not.
+    void OpenFileBlock() { countedUnheld_ = 0; }
     void AddFile(const FileTexts& texts, std::string_view storedName, const ChapterRange& range) {
         fileEntries_->AddFile(texts, range.first, range.last, storedName);
+        countedUnheld_ = 0;
+    }
+    // The read stopped for lack of memory: the file it was reading is not held, and
+    // so not counted either.
+    void UncountUnheldFile() {
+        sums_.UncountFiles(countedUnheld_);
+        countedUnheld_ = 0;
     }
 
 private:
@@ -112,6 +124,7 @@ private:
             (CarryPlace<static_cast<Place>(P)>(piece), ...);
         }(std::make_integer_sequence<unsigned, kPlaceCount>{});
         sums_ += piece.sums_;
+        countedUnheld_ = piece.countedUnheld_;
     }
 
     // The listing with the sums as they stand.
@@ -131,6 +144,9 @@ private:
     // A line without "=" leaves the previous line's value in force.
     UpperCaseText value_;
     DumpSums sums_;
+    // The "CREATED" lines counted since the FILE line or the file last held; a piece
+    // starts at a FILE line, so what its lines leave here is theirs alone.
+    std::int64_t countedUnheld_ = 0;
     unsigned set_ = 0;
     bool readsEarlierLines_ = false;
 };

@@ -12,6 +12,7 @@
 class DumpSums {
 public:
     void CountFile() { ++files_; }
+    void UncountFiles(std::int64_t files) { files_ -= files; }
     void AddSize(std::int64_t size) { sizes_.Add(size); }
     void CountLine() { ++lineBreaks_; }
     DumpSums& operator+=(const DumpSums& other);

@@ -51,7 +51,11 @@ void FileEntryList::AddFile(const FileTexts& texts, int firstChapter, int lastCh
 }
 
 void FileBlocks::reserve(std::size_t size) {
-    while (blocks_.size() << kBlockBits < size) blocks_.push_back(std::make_unique_for_overwrite<ListedFile[]>(kBlockSize));
+    while (capacity_ < size) {
+        const std::size_t blockSize = BlockSize(blocks_.size());
+        blocks_.push_back(std::make_unique_for_overwrite<ListedFile[]>(blockSize));
+        capacity_ += blockSize;
+    }
 }
 
 void FileBlocks::extend(std::size_t size) { size_ = std::max(size_, size); }

@@ -3,7 +3,9 @@
 // grid's column order. A file of the dump whose chapter range holds n chapters is n
 // entries, identical but for the chapter; it is kept once, with its range, so the
 // memory a listing takes grows with its dump and not with the numbers in it.
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -34,11 +36,13 @@ struct ListedFile {
     std::int64_t firstEntry;  // the number of entries of the files before it
 };
 
-// Files in blocks of a fixed count. Appending moves no file, so a big listing never
-// holds its files twice while it grows, and costs one allocation per block. The
-// blocks are large, since each maps memory of its own, which holds up the page
-// faults of every other task reading the dump meanwhile; a block's pages are
-// taken only as its files are written.
+// Files in blocks that grow with the listing: the first holds a few files, each
+// next one as many as all before it, up to a largest size that the blocks after it
+// keep. Appending moves no file, so a big listing never holds its files twice
+// while it grows; a small listing takes little memory, and a big one an
+// allocation per largest block. The largest blocks are large, since each maps
+// memory of its own, which holds up the page faults of every other task reading
+// the dump meanwhile; a block's pages are taken only as its files are written.
 class FileBlocks {
 public:
     void push_back(const ListedFile& file);
@@ -47,15 +51,30 @@ public:
     // The files up to size, written in place since reserve.
     void extend(std::size_t size);
     std::size_t size() const { return size_; }
-    const ListedFile& operator[](std::size_t file) const { return blocks_[file >> kBlockBits][file & kIndexMask]; }
-    ListedFile& operator[](std::size_t file) { return blocks_[file >> kBlockBits][file & kIndexMask]; }
+    const ListedFile& operator[](std::size_t file) const { return At(file); }
+    ListedFile& operator[](std::size_t file) { return At(file); }
 
 private:
-    static constexpr unsigned kBlockBits = 15;
-    static constexpr std::size_t kBlockSize = std::size_t{1} << kBlockBits;
-    static constexpr std::size_t kIndexMask = kBlockSize - 1;
+    static constexpr unsigned kFirstBits = 6;
+    static constexpr unsigned kLargestBits = 15;
+    static constexpr std::size_t kLargestSize = std::size_t{1} << kLargestBits;
+    static constexpr std::size_t kLargestMask = kLargestSize - 1;
+    // The growing blocks, the first included: together they hold kLargestSize files.
+    static constexpr std::size_t kGrowingBlocks = kLargestBits - kFirstBits + 1;
+
+    // Block b < kGrowingBlocks holds the files from 2^(kFirstBits + b - 1) (from 0
+    // for the first) up to twice that; the blocks after them, kLargestSize each.
+    static std::size_t BlockSize(std::size_t block) {
+        return std::size_t{1} << (kFirstBits + std::min(std::max(block, std::size_t{1}), kGrowingBlocks) - 1);
+    }
+    ListedFile& At(std::size_t file) const {
+        if (file >= kLargestSize) return blocks_[kGrowingBlocks - 1 + (file >> kLargestBits)][file & kLargestMask];
+        const auto block = static_cast<std::size_t>(std::bit_width(file >> kFirstBits));
+        return blocks_[block][block == 0 ? file : file - (std::size_t{1} << (kFirstBits + block - 1))];
+    }
 
     std::vector<std::unique_ptr<ListedFile[]>> blocks_;
+    std::size_t capacity_ = 0;
     std::size_t size_ = 0;
 };
 

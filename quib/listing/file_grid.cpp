@@ -1,6 +1,8 @@
 #include "quib/listing/file_grid.h"
 
 #include <algorithm>
+#include <new>
+#include <string>
 #include <string_view>
 
 #include "quib/listing/chapter_rows.h"
@@ -50,35 +52,52 @@ private:
     const TStringGrid& grid_;
 };
 
-// The keys are all read before anything changes, so a cell its key cannot read
-// leaves the rows and the sort state as they were. Rows the grid is shown from
-// elsewhere sort themselves; any other rows, by their cells.
+// Memory that runs out while the file grid is filled or sorted is told in the
+// listing's own words, as a read of the dump tells it, not by the name of the
+// exception.
+template <typename Work>
+auto ShortOfMemoryTold(const char* work, const Work& doWork) {
+    try {
+        return doWork();
+    } catch (const std::bad_alloc&) {
+        throw Exception(std::string("Not enough memory to ") + work + " the files of the listing");
+    }
+}
+
+// The keys are all read, and the sort state's new order made, before anything
+// changes, so a cell its key cannot read leaves the rows and the sort state as
+// they were. Rows the grid is shown from elsewhere sort themselves; any other
+// rows, by their cells.
 void SortRows(TStringGrid& grid, int column, bool descending, FileSortState& state) {
-    const GridCells cells(grid);
-    const auto* shown = dynamic_cast<const SortableRows*>(grid.ShownRows());
-    const SortableRows& rows = shown ? *shown : cells;
-    std::vector<int> order = rows.Order(column, descending);
-    const int count = static_cast<int>(order.size());
-    state.SortColumn = column;
-    state.SortDescending = descending;
-    GridUpdate update(grid);
-    rows.ShowInOrder(grid, std::move(order));
-    state.SortOrder = IdentityOrder(count);
+    ShortOfMemoryTold("sort", [&] {
+        const GridCells cells(grid);
+        const auto* shown = dynamic_cast<const SortableRows*>(grid.ShownRows());
+        const SortableRows& rows = shown ? *shown : cells;
+        std::vector<int> order = rows.Order(column, descending);
+        std::vector<int> identity = IdentityOrder(static_cast<int>(order.size()));
+        state.SortColumn = column;
+        state.SortDescending = descending;
+        GridUpdate update(grid);
+        rows.ShowInOrder(grid, std::move(order));
+        state.SortOrder = std::move(identity);
+    });
 }
 
 }  // namespace
 
 ChapterFiles FillChapterFiles(TStringGrid& grid, const FileEntryList& fileEntries, int chapter) {
-    auto rows = std::make_shared<ChapterRows>(fileEntries.Files(), chapter);
-    const ChapterFiles files{rows->Count(), rows->TotalSize()};
-    GridUpdate update(grid);
-    if (files.count == 0) {
-        grid.SetRowCount(1);
-        grid.SetRowCells(0, {"No Files"});
-    } else {
-        grid.ShowRows(std::move(rows));
-    }
-    return files;
+    return ShortOfMemoryTold("show", [&] {
+        auto rows = std::make_shared<ChapterRows>(fileEntries.Files(), chapter);
+        const ChapterFiles files{rows->Count(), rows->TotalSize()};
+        GridUpdate update(grid);
+        if (files.count == 0) {
+            grid.SetRowCount(1);
+            grid.SetRowCells(0, {"No Files"});
+        } else {
+            grid.ShowRows(std::move(rows));
+        }
+        return files;
+    });
 }
 
 AnsiString StoredNameOfRow(const TStringGrid& grid, int row) {

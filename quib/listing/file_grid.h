@@ -26,6 +26,9 @@ struct ChapterFiles {
     std::int64_t total = 0;
 };
 
+// Memory that runs out while the grid is filled or sorted raises Exception with
+// "Not enough memory to show the files of the listing", or "... to sort ...".
+
 // Fills the grid (seven columns, no fixed row) with the entries of FileEntries
 // whose chapter text is the chapter in decimal, in list order, or with the one row
 // "No Files" when there are none. The size cells group thousands with ","

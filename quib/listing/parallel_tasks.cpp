@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <exception>
 #include <thread>
 #include <vector>
@@ -14,18 +16,29 @@ namespace {
 
 constexpr int kMaxTasks = 8;
 
+// The limits that count what each thread takes: its stack and its heap are
+// mapped, writable memory of the process.
+constexpr std::array kLimitsOnThreadMemory{RLIMIT_AS, RLIMIT_DATA};
+
+// Cores counted in place of the process's own; 0: its own.
+std::atomic<int> coresCounted{0};
+
 // The CPUs the process may run on (under taskset, or a container's share), which
 // may be fewer than the machine has.
 int UsableCpus() {
+    if (const int cores = coresCounted.load()) return cores;
     cpu_set_t cpus;
     CPU_ZERO(&cpus);
     if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) return CPU_COUNT(&cpus);
     return static_cast<int>(std::thread::hardware_concurrency());
 }
 
-bool AddressSpaceLimited() {
-    rlimit limit{};
-    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+bool ThreadMemoryLimited() {
+    for (const auto resource : kLimitsOnThreadMemory) {
+        rlimit limit{};
+        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+    }
+    return false;
 }
 
 void RunHere(const std::function<void(int)>& task, int index, std::exception_ptr& failure) {
@@ -38,7 +51,9 @@ void RunHere(const std::function<void(int)>& task, int index, std::exception_ptr
 
 }  // namespace
 
-int TaskCount() { return AddressSpaceLimited() ? 1 : std::clamp(UsableCpus(), 1, kMaxTasks); }
+int TaskCount() { return ThreadMemoryLimited() ? 1 : std::clamp(UsableCpus(), 1, kMaxTasks); }
+
+void CountCoresAs(int cores) { coresCounted = std::max(cores, 0); }
 
 int TasksFor(std::size_t amount, std::size_t perTask, int tasks) {
     const auto most = static_cast<std::size_t>(std::max(tasks, 1));

@@ -8,11 +8,16 @@
 #include <functional>
 
 // How many tasks the listing's work is worth splitting into: the cores the process
-// may run on, at most 8; one under a limit on the process's address space. Each
-// worker task costs address space that one task does not (its thread's stack, and
-// the heap the C library makes for each thread and keeps once the thread ended),
-// which under a limit would leave the listing less room than one task has.
+// may run on, at most 8; one under any limit that the threads' memory counts
+// against (the address space, the data segment). Each worker task costs memory that
+// one task does not (its thread's stack, and the heap the C library makes for each
+// thread and keeps once the thread ended), which under such a limit would leave the
+// listing less room than one task has.
 int TaskCount();
+
+// Makes TaskCount count so many cores as the process's own from now on, whatever
+// it may run on: what the limits make of many cores shows on a machine of few.
+void CountCoresAs(int cores);
 
 // The tasks worth starting for an amount of work, each worth at least perTask of
 // it: at most tasks and at least one.

@@ -1,7 +1,8 @@
 #pragma once
-// Short texts stored back to back in large blocks, each found again by a small
-// reference. A block is never moved, so a view of a stored text stays valid while
-// the pool lives; a listing's texts cost their characters and little more.
+// Short texts stored back to back in blocks that grow with the pool, each found
+// again by a small reference. A block is never moved, so a view of a stored text
+// stays valid while the pool lives; a listing's texts cost their characters and
+// little more, and a small listing's a small block.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -40,7 +41,7 @@ public:
     // past the pool's limit.
     TextRef Add(std::string_view text) {
         if (text.empty()) return {};
-        if (text.size() > kBlockSize - used_ || !HasRoomFor(text.size())) return AddInNewBlock(text);
+        if (text.size() > lastSize_ - used_ || !HasRoomFor(text.size())) return AddInNewBlock(text);
         const TextRef ref = TextRef::At(End(), text.size());
         std::memcpy(blocks_.back().get() + used_, text.data(), text.size());
         used_ += static_cast<std::uint32_t>(text.size());
@@ -65,25 +66,32 @@ public:
     }
 
 private:
+    // The largest block; every block, whatever its size, takes this much of the
+    // references' offsets, so that a block is found from an offset by a shift.
     static constexpr unsigned kBlockBits = 20;
     static constexpr std::uint32_t kBlockSize = std::uint32_t{1} << kBlockBits;
     static constexpr std::uint64_t kOffsetMask = kBlockSize - 1;
+    // The first block; each next one is twice the last, or as large as the text
+    // that opens it, up to kBlockSize.
+    static constexpr std::uint32_t kFirstBlockSize = std::uint32_t{1} << 14;
 
-    // A block's unused end is less than the text that opened the next block, or
-    // than the texts of a pool taken over after it: those that came short of its
-    // end, or where they fill more than a block, the first block's with the text
-    // that opened the second. A listing takes over pools that took over none, so
-    // each text pays for at most two ends, and the references span at most three
-    // times the texts and a last block, far within their reach.
+    // A block is opened, or a pool's one block taken over whole, only when the last
+    // block has less room than its text or the pool's texts: what the last block
+    // holds and what opened the next are then more than the last block's size, at
+    // least kFirstBlockSize, and each text is counted so at most twice. A pool of
+    // several blocks taken over adds one more block to its own. A listing takes
+    // over pools that took over none, so it holds at most 4 * texts /
+    // kFirstBlockSize blocks and a few, whose offsets stay far within reach.
     static_assert(kBlockSize <= TextRef::kLengthMask);
-    static_assert(3 * kTextLimit + kBlockSize < std::uint64_t{1} << TextRef::kOffsetBits);
+    static_assert((4 * kTextLimit / kFirstBlockSize + 2) * kBlockSize < std::uint64_t{1} << TextRef::kOffsetBits);
 
     // A text that does not fit in the last block, or past the limit.
     TextRef AddInNewBlock(std::string_view text);
     std::uint64_t End() const { return (std::uint64_t{blocks_.size()} << kBlockBits) - (kBlockSize - used_); }
 
     std::vector<std::unique_ptr<char[]>> blocks_;
-    std::uint32_t used_ = kBlockSize;  // in the last block; a full block makes the first Add open one
+    std::uint32_t lastSize_ = 0;  // of the last block; no block has no room, so the first Add opens one
+    std::uint32_t used_ = 0;      // in the last block
     std::uint64_t held_ = 0;
     std::uint64_t limit_ = kTextLimit;
 };

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
+#include <stdexcept>
 
 #include "quib/listing/allocator_setting.h"
 #include "quib/listing/bench/fresh_process.h"
@@ -60,6 +62,14 @@ const AnsiString& DumpPath(int files) {
     return path;
 }
 
+// The dump read whole: a read that stopped (short of memory) raises its message,
+// which ends the run, since the figures after it would time a partial listing.
+void ReadWhole(const AnsiString& path, FileEntryList& fileEntries) {
+    const std::optional<ArchiveListing> listing = ReadListingDump(path, fileEntries);
+    if (!listing) throw std::runtime_error("The dump " + path + " cannot be opened");
+    if (!listing->error.empty()) throw std::runtime_error(listing->error);
+}
+
 // What the window holds of one listing: the entries and the file grid.
 struct Listing {
     FileEntryList fileEntries;
@@ -69,7 +79,7 @@ struct Listing {
         ShapeAsFileGrid(grid);
         Read(files);
     }
-    void Read(int files) { ReadListingDump(DumpPath(files), fileEntries); }
+    void Read(int files) { ReadWhole(DumpPath(files), fileEntries); }
     void Fill() { FillChapterFiles(grid, fileEntries, 1); }
 };
 
@@ -80,7 +90,8 @@ void ReadDump(benchmark::State& state) {
     const AnsiString& path = DumpPath(Files(state));
     FileEntryList fileEntries;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadListingDump(path, fileEntries));
+        ReadWhole(path, fileEntries);
+        benchmark::DoNotOptimize(fileEntries);
     }
     state.SetComplexityN(state.range(0));
 }
@@ -125,7 +136,7 @@ void Fresh(benchmark::State& state, Prepare prepare, Work work) {
 void ColdRead(benchmark::State& state) {
     const AnsiString& path = DumpPath(Files(state));
     FileEntryList fileEntries;
-    Fresh(state, [] {}, [&] { ReadListingDump(path, fileEntries); });
+    Fresh(state, [] {}, [&] { ReadWhole(path, fileEntries); });
 }
 
 // Quib's own part of a listing but the painting: the dump read, the grid filled.
@@ -135,7 +146,7 @@ void ColdReadAndFill(benchmark::State& state) {
     ShapeAsFileGrid(grid);
     FileEntryList fileEntries;
     Fresh(state, [] {}, [&] {
-        ReadListingDump(path, fileEntries);
+        ReadWhole(path, fileEntries);
         FillChapterFiles(grid, fileEntries, 1);
     });
 }
@@ -192,7 +203,13 @@ int main(int argc, char** argv) {
     ReturnBigBlocksWhenFreed();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    // A listing or a sort that found no memory ends the run with its message.
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "bench_listing: %s\n", failure.what());
+        return 1;
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -35,7 +35,16 @@ inline double PeakMegabytes() {
 
 }  // namespace fresh_process
 
-// prepare runs untimed, then work is timed; both in the child.
+// What the child hands back: its run, or the message of what it raised.
+struct FreshReport {
+    FreshRun run;
+    bool failed = false;
+    char message[256] = {};
+};
+
+// prepare runs untimed, then work is timed; both in the child. What either raises
+// is raised again here, with its message: the child never goes on with the
+// caller's work.
 template <typename Prepare, typename Work>
 FreshRun RunInFreshProcess(Prepare prepare, Work work) {
     int channel[2];
@@ -44,21 +53,28 @@ FreshRun RunInFreshProcess(Prepare prepare, Work work) {
     if (child < 0) throw std::runtime_error("no fresh process");
     if (child == 0) {
         close(channel[0]);
-        const double start = fresh_process::ResidentMegabytes();
-        prepare();
-        const auto begin = std::chrono::steady_clock::now();
-        work();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-        const FreshRun run{took.count(), fresh_process::PeakMegabytes() - start};
-        const bool written = write(channel[1], &run, sizeof run) == static_cast<ssize_t>(sizeof run);
+        FreshReport report;
+        try {
+            const double start = fresh_process::ResidentMegabytes();
+            prepare();
+            const auto begin = std::chrono::steady_clock::now();
+            work();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+            report.run = {took.count(), fresh_process::PeakMegabytes() - start};
+        } catch (const std::exception& failure) {
+            report.failed = true;
+            std::snprintf(report.message, sizeof report.message, "%s", failure.what());
+        }
+        const bool written = write(channel[1], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
         _exit(written ? 0 : 1);
     }
     close(channel[1]);
-    FreshRun run;
-    const bool read = ::read(channel[0], &run, sizeof run) == static_cast<ssize_t>(sizeof run);
+    FreshReport report;
+    const bool read = ::read(channel[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
     if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the fresh process failed");
-    return run;
+    if (report.failed) throw std::runtime_error(report.message);
+    return report.run;
 }

@@ -298,6 +298,42 @@ TEST_P(ManyRowsSortTest, AChaptersFilesSortAsWellWhenTheOtherTasksRunOutOfMemory
 INSTANTIATE_TEST_SUITE_P(Columns, ManyRowsSortTest, ::testing::ValuesIn(kKeyColumns),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Memory that runs out at any allocation of a fill or a sort, of the listing's
+// rows or of cells written into the grid, raises the listing's own message, and a
+// sort loses no row.
+TEST_F(FileGridTest, MemoryThatRunsOutIsToldInTheListingsWords) {
+    if (!WorkerAllocationsFail::Possible()) GTEST_SKIP() << "allocations cannot be made to fail in this build";
+    const FileEntryList entries = EntriesOf(kTwoChapters);
+    for (const bool cells : {false, true}) {
+        for (unsigned nth = 1;; ++nth) {
+            FillChapterFiles(grid, entries, 2);
+            if (cells) Show(grid, kTwoChapters);
+            FileSortState sort;
+            SortFileGrid(grid, colName, sort);
+            const std::vector<AnsiString> names = Column(grid, colName);
+            try {
+                const CallerAllocationFails failing(nth);
+                SortFileGrid(grid, colName, sort);
+                break;
+            } catch (const Exception& error) {
+                EXPECT_EQ(error.Message(), "Not enough memory to sort the files of the listing");
+            }
+            std::vector<AnsiString> kept = Column(grid, colName);
+            std::sort(kept.begin(), kept.end());
+            EXPECT_EQ(kept, names) << "allocation " << nth;
+        }
+    }
+    for (unsigned nth = 1;; ++nth) {
+        try {
+            const CallerAllocationFails failing(nth);
+            FillChapterFiles(grid, entries, 2);
+            break;
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), "Not enough memory to show the files of the listing");
+        }
+    }
+}
+
 TEST_F(FileGridTest, ADateSortOfNoFilesRaisesTheConversionErrorAndChangesNothing) {
     FillChapterFiles(grid, EntriesOf(kTwoChapters), 3);
     FileSortState sort;

@@ -84,6 +84,22 @@ TEST(TextPoolTest, TheLimitIsOnTheTextsHeld) {
     ExpectViews(pool, own, 0);
 }
 
+// The blocks grow from a small first one: texts of every length, those longer than
+// the block that is open among them, stay where they were added.
+TEST(TextPoolTest, TextsStayWhereTheyWereAddedAsTheBlocksGrow) {
+    TextPool pool;
+    std::vector<std::size_t> lengths;
+    for (std::size_t text = 0; text < 40000; ++text) lengths.push_back(1 + text * 7 % 299);
+    for (const std::size_t length : {std::size_t{20000}, kBlock / 2 + 1, kBlock, std::size_t{3}}) lengths.push_back(length);
+    const std::vector<Kept> kept = AddTexts(pool, lengths);
+    ExpectViews(pool, kept, 0);
+    TextPool other;
+    const std::vector<Kept> taken = AddTexts(other, {40000, 5});
+    const std::uint64_t moved = pool.Append(std::move(other));
+    ExpectViews(pool, taken, moved);
+    ExpectViews(pool, kept, 0);
+}
+
 TEST(TextPoolTest, ATextLongerThanABlockIsRefused) {
     TextPool pool;
     EXPECT_THROW(pool.Add(std::string(kBlock + 1, 'x')), std::length_error);

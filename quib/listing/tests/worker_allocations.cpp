@@ -13,6 +13,8 @@ std::atomic<unsigned> failEvery = 1;
 std::atomic<unsigned> workerAllocations = 0;
 thread_local bool spared = false;
 thread_local unsigned callerAllocationsLeft = 0;
+thread_local bool counting = false;
+thread_local std::size_t bytesCounted = 0;
 
 }  // namespace
 
@@ -34,11 +36,21 @@ CallerAllocationFails::CallerAllocationFails(unsigned nth) { callerAllocationsLe
 
 CallerAllocationFails::~CallerAllocationFails() { callerAllocationsLeft = 0; }
 
+AllocationsCounted::AllocationsCounted() {
+    bytesCounted = 0;
+    counting = true;
+}
+
+AllocationsCounted::~AllocationsCounted() { counting = false; }
+
+std::size_t AllocationsCounted::Bytes() const { return bytesCounted; }
+
 #if !LISTING_TESTS_THREAD_SANITIZER
 
 namespace {
 
 void* Allocate(std::size_t size) {
+    if (counting) bytesCounted += size;
     if (callerAllocationsLeft > 0 && --callerAllocationsLeft == 0) throw std::bad_alloc();
     if (failing.load(std::memory_order_relaxed) && !spared && workerAllocations.fetch_add(1) % failEvery == 0) {
         throw std::bad_alloc();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 // Memory that runs out for the worker tasks only: while a WorkerAllocationsFail
 // lives, every allocation through operator new on a thread other than the one
 // that made it raises std::bad_alloc, or every so many of them: the first, then
@@ -23,4 +25,16 @@ public:
     CallerAllocationFails(const CallerAllocationFails&) = delete;
     CallerAllocationFails& operator=(const CallerAllocationFails&) = delete;
     ~CallerAllocationFails();
+};
+
+// The bytes allocated through operator new on the thread that made it, while an
+// AllocationsCounted lives.
+class AllocationsCounted {
+public:
+    AllocationsCounted();
+    AllocationsCounted(const AllocationsCounted&) = delete;
+    AllocationsCounted& operator=(const AllocationsCounted&) = delete;
+    ~AllocationsCounted();
+
+    std::size_t Bytes() const;
 };

@@ -98,9 +98,34 @@ TEST(ListingMemoryTest, AReadOnTasksThatRanShortOfMemoryIsReadAgainOnOneTask) {
                 listing = ReadListingDump(file.path.string(), fileEntries, split.split);
             }
             ASSERT_TRUE(listing.has_value());
-            EXPECT_EQ(ListingTexts(*listing, fileEntries), whole) << split.name << ", allocation " << nth;
+            EXPECT_EQ(ListingTexts(*listing, fileEntries), whole) << split.name << ", allocation " << nth << ": " << listing->error;
         }
     }
+}
+
+// Memory that runs out at any allocation of a read stops it with the listing's
+// message, and the file count is that of the files the listing holds: the file
+// being read when memory ran out is neither.
+TEST(ListingMemoryTest, AReadThatRanOutOfMemoryCountsTheFilesItHolds) {
+    if (!WorkerAllocationsFail::Possible()) GTEST_SKIP() << "allocations cannot be made to fail in this build";
+    constexpr int kFiles = 300;
+    const ScratchDump file(CompleteDump(kFiles, 1000, ""));
+    const std::string path = file.path.string();
+    int stops = 0;
+    for (unsigned nth = 1;; ++nth) {
+        FileEntryList fileEntries;
+        std::optional<ArchiveListing> listing;
+        {
+            const CallerAllocationFails failing(nth);
+            listing = ReadListingDump(path, fileEntries, kLineAfterLine);
+        }
+        ASSERT_TRUE(listing.has_value()) << "allocation " << nth;
+        if (listing->error.empty()) break;
+        ++stops;
+        EXPECT_TRUE(listing->error.starts_with("Not enough memory to read line ")) << listing->error;
+        EXPECT_EQ(listing->fileCount, static_cast<int>(fileEntries.Files()->files.size())) << "allocation " << nth;
+    }
+    EXPECT_GT(stops, 0);
 }
 
 }  // namespace
