@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "vcl/sysutils_convert.h"
+
 namespace {
 
-// Thousands separators, as an up-down writes them, are no part of the number.
+// Thousands separators, as an up-down writes them, are no part of the number:
+// commas, and the locale's own separator, which an up-down groups with ("1.000"
+// in a German locale).
 AnsiString WithoutCommas(AnsiString s)
 {
-    s.erase(std::remove(s.begin(), s.end(), ','), s.end());
+    std::erase_if(s, [](char c) { return c == ',' || c == ThousandSeparator; });
     return s;
 }
 

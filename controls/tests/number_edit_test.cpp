@@ -7,6 +7,8 @@
 
 #include "controls/cedit.h"
 #include "controls/ledit.h"
+#include "vcl/comctrls.h"
+#include "vcl/testing/generated_locale.h"
 #include "vcl/testing/scripted_interaction.h"
 
 namespace {
@@ -99,6 +101,28 @@ TEST(CEditKeyRelease, CommasGoEvenWhenTheyAreTheDecimalSeparator)
     DecimalSeparator = saved;
     EXPECT_EQ(edit.Value(), 15);
     EXPECT_EQ(edit.Text(), "1,5");
+}
+
+// An up-down groups thousands with the locale's separator; the integer edit beside
+// it reads that text as the number it shows, with no box.
+TEST(LEditKeyRelease, ReadsTheThousandsItsUpDownWroteInTheLocalesSeparator)
+{
+    GeneratedLocale german("de_DE", "UTF-8");
+    if (!german.Made()) GTEST_SKIP() << "the locale de_DE.UTF-8 cannot be made here";
+    ScriptedInteractionScope boxes;
+    TLEdit edit(nullptr);
+    TUpDown upDown(nullptr);
+    upDown.SetThousands(true);
+    upDown.SetMin(1);
+    upDown.SetMax(1000);
+    upDown.SetPosition(1000);
+    upDown.SetAssociate(&edit);
+    ASSERT_EQ(edit.Text(), "1.000");
+    edit.SetSelStart(5);
+    edit.UserKey(VK_END);
+    EXPECT_EQ(edit.Value(), 1000);
+    EXPECT_EQ(edit.Text(), "1.000");
+    EXPECT_TRUE(boxes->Boxes().empty());
 }
 
 // What the form's handlers see, in the order they run.
