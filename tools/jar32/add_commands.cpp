@@ -37,11 +37,6 @@ std::optional<std::size_t> Find(const ChapterVersions& versions, const std::stri
     return found == versions.end() ? std::nullopt : std::optional<std::size_t>(found->second);
 }
 
-std::filesystem::path RealPath(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::weakly_canonical(path, error);
-}
-
 struct SelectedFile {
     std::string path;
     StoredFile file;

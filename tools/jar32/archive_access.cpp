@@ -37,14 +37,14 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
+}  // namespace
+
 // Absolute first: of a name that does not exist yet, weakly_canonical keeps the
 // form it was given.
 std::filesystem::path RealPath(const std::string& path) {
     std::error_code error;
     return std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
 }
-
-}  // namespace
 
 std::int64_t Now() {
     return static_cast<std::int64_t>(std::time(nullptr));

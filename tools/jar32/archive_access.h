@@ -1,6 +1,7 @@
 #pragma once
 // Loading, saving and locking the archive a request names.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "tools/jar32/archive_format.h"
@@ -36,6 +37,10 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Where the name leads, every link followed, as one absolute path, also for a name
+// that does not exist yet: two names of one file compare equal.
+std::filesystem::path RealPath(const std::string& path);
 
 // True when path is a file that the writer of the archive makes beside it before
 // the archive takes its name (left there when a run was cut short): such a file is

@@ -57,8 +57,8 @@ std::uint32_t Whole(std::string_view text, std::string_view word) {
     return number;
 }
 
-// Local midnight of today moved by `days`, or of the day the text yyyymmdd names;
-// hhnnss is that time of today.
+// The local time of that day and time of day; the calendar carries a day before
+// the first of a month into the month before.
 std::int64_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
     std::tm parts{};
     parts.tm_year = year - 1900;
